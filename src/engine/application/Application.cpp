@@ -1,0 +1,55 @@
+#include "engine/application/Application.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
+
+namespace Engine {
+
+Application::Application(AppSettings settings, Log::Sink sink)
+{
+    Log::SetSink(std::move(sink));
+    Random::Seed(settings.seed);
+    Time::SetUnixTime(settings.unixTime);
+    Context::Get<AppSettings>() = std::move(settings);
+}
+
+Application::~Application()
+{
+    World::Get().DestroyEverything();
+    Routines::StopAll();
+}
+
+void Application::Step(double seconds)
+{
+    World& world = World::Get();
+    Time::BeginFrame(seconds);
+
+    world.RunStarts();
+
+    world.RunUpdates();
+
+    Routines::Resume(Routines::Phase::Update);
+    Tweens::Update();
+
+    world.RunStarts();
+    world.RunLateUpdates();
+
+    Routines::Resume(Routines::Phase::EndOfFrame);
+    world.EndFrame();
+}
+
+void Application::SetPaused(bool paused)
+{
+    if (std::exchange(_isPaused, paused) != paused) {
+        Guarded([paused] { OnPause.Dispatch(paused); });
+    }
+}
+
+const AppSettings& Application::Settings()
+{
+    return Context::Get<AppSettings>();
+}
+
+} // namespace Engine

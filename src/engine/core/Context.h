@@ -1,0 +1,44 @@
+// The home of all process-wide state. The application owns the one context; whatever the engine or the game would keep
+// in a static lives here instead, so that stopping the application leaves nothing behind for the next one.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class Context final {
+public:
+    Context();
+    ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    // The one T of the running application, made on first use. States end in the reverse order of their making.
+    template <class T>
+    static T& Get()
+    {
+        static const std::size_t slot = NewSlot();
+        return Get<T>(slot);
+    }
+
+    // The same for a T of which there are several, told apart by slots from `NewSlot`.
+    template <class T>
+    static T& Get(std::size_t slot)
+    {
+        void* state = Find(slot);
+        return *static_cast<T*>(state != nullptr ? state : Keep(slot, std::make_shared<T>()));
+    }
+
+    static std::size_t NewSlot();
+
+private:
+    static void* Find(std::size_t slot);
+    static void* Keep(std::size_t slot, std::shared_ptr<void> state);
+
+    std::vector<std::shared_ptr<void>> _states;
+    std::vector<std::size_t> _madeOrder;
+};
+
+} // namespace Engine

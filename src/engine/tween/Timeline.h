@@ -1,0 +1,63 @@
+// What lies behind a tween handle: either one eased change, or a sequence of steps that are timelines themselves.
+// The tween player owns those that play by themselves, and a sequence owns its steps.
+#pragma once
+
+#include "engine/tween/Tween.h"
+
+#include <vector>
+
+namespace Engine {
+
+class Timeline final {
+public:
+    // Writes the value for an eased progress.
+    using Apply = std::function<void(float)>;
+    // Reads the start value when the tween begins.
+    using Begin = std::function<Apply()>;
+
+    // Makes a timeline and hands it to the player.
+    static std::shared_ptr<Timeline> Play(const Tracked& target, float duration, Begin begin);
+
+    bool IsActive() const { return !isOver && !target.HasEnded(); }
+    float TotalDuration() const;
+
+    // Moves forward to a time counted from its start, over all its loops.
+    void Seek(double time);
+    void Kill();
+    void AddStep(float start, const std::shared_ptr<Timeline>& step);
+
+    Lifeline target;
+    float duration = 0;
+    Begin begin;
+    Ease ease = Ease::OutQuad;
+    float overshoot = DEFAULT_OVERSHOOT;
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    Clock clock = Clock::Scaled;
+    Tween::Callback onStart;
+    Tween::Callback onUpdate;
+    Tween::Callback onComplete;
+
+    double elapsed = 0;
+    float lastAppendTime = 0;
+    bool isPaused = false;
+    bool isStep = false;
+    bool isOver = false;
+
+private:
+    struct Step {
+        float start;
+        std::shared_ptr<Timeline> timeline;
+    };
+
+    void Show(float timeInLoop);
+    void Rewind();
+
+    Apply _apply;
+    std::vector<Step> _steps;
+    long _loop = 0;
+    bool _hasStarted = false;
+    bool _hasFinished = false;
+};
+
+} // namespace Engine

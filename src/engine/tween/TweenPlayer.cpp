@@ -1,0 +1,78 @@
+// The list of the timelines that play by themselves, and their step in the frame.
+
+#include "engine/core/Context.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Timeline.h"
+#include "engine/tween/Tweens.h"
+
+namespace Engine {
+namespace {
+
+struct TweenPlayer {
+    std::vector<std::shared_ptr<Timeline>> timelines;
+};
+
+std::vector<std::shared_ptr<Timeline>>& Playing()
+{
+    return Context::Get<TweenPlayer>().timelines;
+}
+
+void Advance(Timeline& timeline)
+{
+    const float seconds = Time::DeltaTime(timeline.clock);
+    const bool standsStill = seconds == 0 && timeline.duration > 0;
+    if (timeline.isStep || timeline.isPaused || standsStill) {
+        return;
+    }
+    try {
+        timeline.elapsed += seconds;
+        timeline.Seek(timeline.elapsed);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+        timeline.Kill();
+    }
+}
+
+} // namespace
+
+std::shared_ptr<Timeline> Timeline::Play(const Tracked& target, float duration, Begin begin)
+{
+    const auto& timeline = Playing().emplace_back(std::make_shared<Timeline>());
+    timeline->target = target.Life();
+    timeline->duration = std::max(duration, 0.0F);
+    timeline->begin = std::move(begin);
+    return timeline;
+}
+
+namespace Tweens {
+
+void KillAll(const Tracked& target)
+{
+    for (const auto& timeline : Playing()) {
+        if (!timeline->isStep && timeline->target == target.Life()) {
+            timeline->Kill();
+        }
+    }
+}
+
+void SetCapacity(std::size_t tweens, std::size_t sequences)
+{
+    Playing().reserve(tweens + sequences);
+}
+
+std::size_t PlayingCount()
+{
+    return Playing().size();
+}
+
+void Update()
+{
+    auto& timelines = Playing();
+    for (std::size_t i = 0, count = timelines.size(); i < count; ++i) {
+        Advance(*timelines[i]);
+    }
+    std::erase_if(timelines, [](const auto& timeline) { return timeline->isStep || !timeline->IsActive(); });
+}
+
+} // namespace Tweens
+} // namespace Engine
