@@ -1,0 +1,78 @@
+// What renderers add their shapes to; later shapes lie over earlier ones. The list projects and clips them, drops what
+// cannot be seen and gathers the rest into few draw calls, so a renderer need think of none of that. Shapes show from
+// both sides.
+#pragma once
+
+#include "engine/math/Affine.h"
+#include "engine/render/Brush.h"
+#include "engine/render/drawing/Batch.h"
+#include "engine/render/sprites/Texture.h"
+
+#include <optional>
+#include <span>
+
+namespace Engine {
+
+class Batcher;
+class Camera;
+
+struct Vertex {
+    Vector3 position;
+    // Within the brush's sprite, from (0, 0) at its lower left to (1, 1). For glyphs, in texels from the upper left.
+    Vector2 uv;
+    Color color = Colors::WHITE;
+};
+
+// The vertices give the glyphs their own colour, and their alpha fades the outline too. Widths are in texels of the
+// distance field, and together must stay below its spread.
+struct GlyphStyle {
+    Color outlineColor;
+    float outlineWidth = 0;
+    // Thickens the glyph itself.
+    float weight = 0;
+};
+
+class DrawList final {
+public:
+    // For one camera's view on a target of that many pixels.
+    DrawList(Batcher& batcher, const Camera& camera, Vector2 targetSize);
+
+    const Camera& View() const { return _camera; }
+
+    // Takes the positions of the shapes that follow into the world; `Affine{}` for shapes that are there already.
+    void SetTransform(const Affine& localToWorld);
+    // Cuts the shapes that follow to a rectangle of the world's plane z = 0.
+    void SetClip(const std::optional<Rect>& worldRect);
+
+    // Stretches the sprite over a rectangle. With a `borderScale`, the size of one of its pixels in the rectangle's
+    // units, a nine-slice keeps its border, which shrinks only where the rectangle is too small for it.
+    void AddSprite(const Brush& brush, const Rect& rect, float borderScale = 0);
+    // Four vertices each, in order round the quad.
+    void AddQuads(const Brush& brush, std::span<const Vertex> vertices);
+    // Three vertices each.
+    void AddTriangles(const Brush& brush, std::span<const Vertex> vertices);
+    // A ribbon: two vertices, one on either side, for each point along it.
+    void AddStrip(const Brush& brush, std::span<const Vertex> vertices);
+    // Quads of a distance field, all at one scale. An outline covers the glyphs added before it, so where letters
+    // stand close add them all with the outline first, then again without.
+    void AddGlyphs(const Texture& field, const GlyphStyle& style, std::span<const Vertex> vertices);
+
+    // For shapes that are worked out in pixels: the present transform with the projection (z stays that of the world),
+    // and a way in for plain-coloured triangles.
+    const Affine& LocalToTarget() const { return _localToTarget; }
+    void AddProjected(std::span<const TargetVertex> vertices, std::span<const std::uint32_t> indices);
+
+private:
+    enum class Topology { Triangles, Quads, Strip };
+
+    void Add(const Brush& brush, std::span<const Vertex> vertices, Topology topology);
+
+    Batcher& _batcher;
+    const Camera& _camera;
+    Affine _worldToTarget;
+    Affine _localToTarget;
+    Rect _target;
+    Rect _clip;
+};
+
+} // namespace Engine
