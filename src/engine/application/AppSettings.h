@@ -27,6 +27,9 @@ struct AppSettings {
     // The part of the screen that no notch covers; the whole screen when not given.
     std::optional<Rect> safeArea;
 
+    // Whether an editing tool hosts the game, rather than a player running it.
+    bool isEditor = false;
+
     std::uint64_t seed = 0;
     // The date at start-up, in seconds since 1970-01-01 UTC.
     double unixTime = 0;
