@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
 
 namespace Engine {
@@ -13,12 +14,14 @@ Application::Application(AppSettings settings, Log::Sink sink)
     Random::Seed(settings.seed);
     Time::SetUnixTime(settings.unixTime);
     Context::Get<AppSettings>() = std::move(settings);
+    KeyValueStore::Open();
 }
 
 Application::~Application()
 {
     World::Get().DestroyEverything();
     Routines::StopAll();
+    KeyValueStore::Commit();
 }
 
 void Application::Step(double seconds)
@@ -38,12 +41,15 @@ void Application::Step(double seconds)
 
     Routines::Resume(Routines::Phase::EndOfFrame);
     world.EndFrame();
+    KeyValueStore::EndFrame();
 }
 
 void Application::SetPaused(bool paused)
 {
     if (std::exchange(_isPaused, paused) != paused) {
         Guarded([paused] { OnPause.Dispatch(paused); });
+        // There may be no further frame: a game in the background can be killed.
+        KeyValueStore::Commit();
     }
 }
 

@@ -10,6 +10,7 @@
 namespace Engine {
 
 class AudioClip;
+class SpriteAtlas;
 
 struct DataFile {
     // As an error should name it: "content/data/heroes.json".
@@ -29,6 +30,7 @@ LoadHandle<Handle<DataAsset>> LoadData(std::string key);
 LoadHandle<ObjectTemplate> LoadTemplate(std::string key);
 // The key "sound/click" is the baked file `sound/click.ogg`.
 LoadHandle<Handle<AudioClip>> LoadAudioClip(std::string key);
+LoadHandle<const SpriteAtlas*> LoadAtlas(std::string key);
 
 // An instance whose parent has been destroyed in the meantime is not made, and its load fails.
 LoadHandle<Handle<SceneObject>> Instantiate(std::string key, SceneObject* parent = nullptr,

@@ -23,7 +23,7 @@ private:
     friend class AudioSource;
 
     std::string _name;
-    float _length;
+    float _length = 0;
     // Null while the game runs silently.
     std::shared_ptr<Playable> _playable;
 };

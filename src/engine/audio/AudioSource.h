@@ -38,6 +38,7 @@ public:
 private:
     void WhenDisabled() override { Stop(); }
     float Loudness() const { return _isMuted ? 0 : _volume; }
+    void ApplyLoudness() const;
 
     Handle<AudioClip> _clip;
     std::unique_ptr<Voice> _voice;

@@ -26,8 +26,10 @@ public:
     const std::vector<Notification>& Pending() const { return _pending; }
 
 private:
+    enum class Audience { Playing, Away };
+
     Routine IEDeliver();
-    void DeliverDue();
+    void DeliverDue(Audience audience);
     void OnPause(bool paused);
     void Load();
     void Save();
@@ -36,7 +38,6 @@ private:
     std::vector<NotificationChannel> _channels;
     std::vector<Notification> _pending;
     int _lastId = 0;
-    bool _isInBackground = false;
     bool _hasUnsavedChanges = false;
 };
 
