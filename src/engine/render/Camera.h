@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+struct Affine;
+
 class Camera final : public Component {
 public:
     // The first enabled camera that is marked `isMain`, or null.
@@ -32,6 +34,8 @@ public:
     Vector3 ScreenToGround(Vector2 point) const;
     // The direction, not of unit length, in which points hide one another.
     Vector3 ViewDirection() const { return {0, depthShear, 1}; }
+    // Whether it sees the side towards -z of the x-y plane of that placement.
+    bool SeesFrontOf(const Affine& placement) const;
 
     int depth = 0;
     LayerMask layers;

@@ -6,6 +6,7 @@
 #include "engine/math/Affine.h"
 #include "engine/render/Brush.h"
 #include "engine/render/drawing/Batch.h"
+#include "engine/render/drawing/Polygon.h"
 #include "engine/render/sprites/Texture.h"
 
 #include <optional>
@@ -63,9 +64,15 @@ public:
     void AddProjected(std::span<const TargetVertex> vertices, std::span<const std::uint32_t> indices);
 
 private:
-    enum class Topology { Triangles, Quads, Strip };
-
-    void Add(const Brush& brush, std::span<const Vertex> vertices, Topology topology);
+    // A polygon starts at every `stride` vertices, and has its corners that far from its start.
+    void Add(const Brush& brush, std::span<const Vertex> vertices, std::span<const std::size_t> corners,
+             std::size_t stride);
+    void AddCell(const Brush& brush, const Rect& rect, const Rect& uv, float rightLimit);
+    // Makes `_polygon` of those vertices. Returns whether any of it can show.
+    bool Project(std::span<const Vertex> vertices, std::span<const std::size_t> corners, Color tint);
+    void PaintPolygon(const Brush& brush);
+    // `look` gives all but the place and colour of the vertices; a uv is stored as `look.uv + uv * uvScale`.
+    void Submit(BatchKey key, const TargetVertex& look, Vector2 uvScale, float colorScale);
 
     Batcher& _batcher;
     const Camera& _camera;
@@ -73,6 +80,8 @@ private:
     Affine _localToTarget;
     Rect _target;
     Rect _clip;
+    Polygon _polygon;
+    std::array<TargetVertex, Polygon::MAX_CORNERS> _finished;
 };
 
 } // namespace Engine

@@ -1,0 +1,68 @@
+// The cameras, renderers and sorting groups that are enabled, and the order in which they draw. The context owns it.
+#pragma once
+
+#include "engine/math/Vector.h"
+
+#include <cstdint>
+#include <span>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+class Batcher;
+class Camera;
+class DrawList;
+class Renderer;
+class SceneObject;
+class Sortable;
+class SortingGroup;
+
+class Stage final {
+public:
+    static Stage& Get();
+
+    void Add(Camera& camera);
+    void Remove(Camera& camera);
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+    void Add(SortingGroup& group);
+    void Remove(SortingGroup& group);
+
+    // In the order of their enabling.
+    const std::vector<Camera*>& Cameras() const { return _cameras; }
+    std::vector<const Camera*> CamerasByDepth() const;
+
+    // Fills the batcher with what the cameras see, one over the other, on a target of that many pixels.
+    void Paint(std::span<const Camera* const> cameras, Vector2 targetSize, Batcher& batcher);
+
+private:
+    // Counts enablings, to settle ties.
+    using Ticket = std::uint64_t;
+    static constexpr Ticket NO_GROUP = 0;
+
+    struct Group {
+        SortingGroup* component;
+        Ticket ticket;
+    };
+
+    // A renderer or, without one, a group.
+    struct Entry {
+        Ticket group;
+        std::tuple<int, int, float, float> place;
+        Ticket ticket;
+        Renderer* renderer;
+    };
+
+    void Enter(const Sortable& sortable, const SceneObject* groupedFrom, Ticket ticket, Renderer* renderer);
+    void PaintGroup(Ticket group, DrawList& list) const;
+
+    std::vector<Camera*> _cameras;
+    std::unordered_map<Renderer*, Ticket> _renderers;
+    std::unordered_map<const SceneObject*, Group> _groups;
+    Ticket _lastTicket = NO_GROUP;
+    std::vector<Entry> _entries;
+};
+
+} // namespace Engine
