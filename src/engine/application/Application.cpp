@@ -1,7 +1,9 @@
 #include "engine/application/Application.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
@@ -28,6 +30,7 @@ void Application::Step(double seconds)
 {
     World& world = World::Get();
     Time::BeginFrame(seconds);
+    Input::Update();
 
     world.RunStarts();
 
@@ -38,6 +41,7 @@ void Application::Step(double seconds)
 
     world.RunStarts();
     world.RunLateUpdates();
+    Canvas::UpdateAll();
 
     Routines::Resume(Routines::Phase::EndOfFrame);
     world.EndFrame();

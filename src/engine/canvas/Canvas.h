@@ -1,5 +1,6 @@
 // The root of a tree of layout rectangles. It draws everything under it in hierarchy order, ordinary renderers such as
-// particles included, and takes one place (`sortingOrder`) among the other renderers on its object's layer.
+// particles included, and takes one place (`sortingOrder`) among the other renderers on its object's layer. A
+// renderer that has been put on another named layer, and a canvas within it, keep places of their own.
 //
 //     object.Add<Canvas>().FillView(camera);      // an interface; add a `CanvasScaler` too
 //     object.Add<Canvas>();                       // free in the world: give it a size, and a scale such as 0.01

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-struct Brush;
+class Patch;
 
 // Where the part that `FillAmount` leaves begins. The two turns start at twelve o'clock.
 enum class Fill { FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise };
@@ -38,11 +38,20 @@ public:
     bool IsSolidAt(Vector2 point) const;
 
     void Draw(DrawList& list, float opacity) override;
-    // Adds its shape, painted with another brush: for effects that follow its silhouette.
-    void DrawWith(DrawList& list, const Brush& brush) const;
+    // Its shape as it is drawn, for effects that follow its silhouette.
+    std::vector<Patch> Patches() const;
 
 private:
-    Rect DrawnRect() const;
+    // The rectangle that the whole sprite covers, and the size of a border pixel in it.
+    struct Frame {
+        Rect rect;
+        float borderScale = 0;
+    };
+
+    Frame DrawnFrame() const;
+    bool IsTurning() const { return fill == Fill::Clockwise || fill == Fill::CounterClockwise; }
+    bool IsCutOff() const { return _fillAmount < 1 && (IsTurning() || !sprite.IsSliced()); }
+    std::vector<Patch> CutToFill(const Patch& whole, const Rect& rect) const;
 
     float _fillAmount = 1;
 };

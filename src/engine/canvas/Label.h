@@ -21,6 +21,7 @@ public:
     Vector2 PreferredSize() const;
     // Before each frame is drawn the rectangle takes the text's width, for a row that centres an icon and a price.
     bool fitsWidth = false;
+    void FitRectangle() const;
 
     // The size at which it is shown, after shrinking, and whether even that is too large for the rectangle.
     float ShownSize() const;

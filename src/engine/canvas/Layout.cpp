@@ -1,5 +1,6 @@
 #include "engine/canvas/Layout.h"
 
+#include "engine/canvas/Label.h"
 #include "engine/canvas/UiGroup.h"
 
 namespace Engine {
@@ -30,6 +31,9 @@ void Layout::RebuildTree(SceneObject& object, bool includesHidden)
         if (child->IsActiveSelf()) {
             RebuildTree(*child, includesHidden);
         }
+    }
+    if (const Label* label = object.Find<Label>()) {
+        label->FitRectangle();
     }
     const LayoutRect* rect = object.Find<LayoutRect>();
     if (rect != nullptr && rect->_layout && rect->_layout->IsEnabled()) {

@@ -102,7 +102,7 @@ Rect LayoutRect::BoundsIn(const SceneObject& space) const
     for (const SceneObject* object = &Object(); object != &space; object = object->Parent()) {
         placement = Affine::Compose(object->LocalPosition(), object->LocalRotation(), object->LocalScale()) * placement;
     }
-    return PlaneMap{XY(placement.xAxis), XY(placement.yAxis), XY(placement.origin)}.BoundsOf(LocalRect());
+    return PlaneMap::Flatten(placement).BoundsOf(LocalRect());
 }
 
 Vector3 LayoutRect::WorldCenter() const

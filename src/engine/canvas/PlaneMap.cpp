@@ -12,6 +12,11 @@ float Wedge(Vector2 a, Vector2 b)
 
 } // namespace
 
+PlaneMap PlaneMap::Flatten(const Affine& placement)
+{
+    return {XY(placement.xAxis), XY(placement.yAxis), XY(placement.origin)};
+}
+
 std::optional<Vector2> PlaneMap::Undo(Vector2 point) const
 {
     const float area = Wedge(xAxis, yAxis);

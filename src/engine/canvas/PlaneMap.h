@@ -2,6 +2,7 @@
 // screen, however it is turned.
 #pragma once
 
+#include "engine/math/Affine.h"
 #include "engine/math/Rect.h"
 
 #include <optional>
@@ -12,6 +13,9 @@ struct PlaneMap {
     Vector2 xAxis{1, 0};
     Vector2 yAxis{0, 1};
     Vector2 origin{0};
+
+    // A placement's own plane, seen along z.
+    static PlaneMap Flatten(const Affine& placement);
 
     // From a function that keeps straight lines straight.
     template <class Function>

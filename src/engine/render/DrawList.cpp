@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/drawing/Batcher.h"
+#include "engine/render/sprites/Slices.h"
 #include "engine/render/sprites/SpriteRecord.h"
 #include "engine/scene/SceneObject.h"
 
@@ -26,20 +27,6 @@ constexpr auto FAN_INDICES = [] {
     }
     return indices;
 }();
-
-// Where the three slices along one axis begin and end, on the rectangle and on the sprite.
-struct Slices {
-    std::array<float, 4> place;
-    std::array<float, 4> uv;
-};
-
-Slices Slice(float from, float to, float spriteSize, float firstBorder, float lastBorder, float borderScale)
-{
-    const float borders = (firstBorder + lastBorder) * borderScale;
-    const float scale = borders > to - from ? borderScale * (to - from) / borders : borderScale;
-    return {{from, from + firstBorder * scale, to - lastBorder * scale, to},
-            {0, firstBorder / spriteSize, 1 - lastBorder / spriteSize, 1}};
-}
 
 bool CanShow(const Brush& brush)
 {
@@ -77,16 +64,10 @@ void DrawList::AddSprite(const Brush& brush, const Rect& rect, float borderScale
         AddCell(brush, rect, {{0, 0}, {1, 1}}, rightLimit);
         return;
     }
-    const SpriteRecord& sprite = brush.sprite.Record();
-    const Border& border = sprite.border;
-    const Slices x = Slice(rect.min.x, rect.max.x, sprite.size.x, border.left, border.right, borderScale);
-    const Slices y = Slice(rect.min.y, rect.max.y, sprite.size.y, border.bottom, border.top, borderScale);
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
-            if (!sprite.isHollow || row != 1 || column != 1) {
-                AddCell(brush, {{x.place[column], y.place[row]}, {x.place[column + 1], y.place[row + 1]}},
-                        {{x.uv[column], y.uv[row]}, {x.uv[column + 1], y.uv[row + 1]}}, rightLimit);
-            }
+    const Slices slices(brush.sprite, rect, borderScale);
+    for (std::size_t slice = 0; slice < Slices::COUNT; ++slice) {
+        if (slice != Slices::MIDDLE || !brush.sprite.Record().isHollow) {
+            AddCell(brush, slices.Place(slice), slices.Uv(slice), rightLimit);
         }
     }
 }

@@ -57,6 +57,29 @@ void Stage::Remove(SortingGroup& group)
     _groups.erase(&group.Object());
 }
 
+void Stage::AddHost(const Renderer& host)
+{
+    _hosts[&host.Object()] = &host;
+}
+
+void Stage::RemoveHost(const Renderer& host)
+{
+    _hosts.erase(&host.Object());
+}
+
+const Renderer* Stage::HostOf(const Renderer& renderer) const
+{
+    const Layer layer = renderer.Object().RenderLayer();
+    for (const SceneObject* object = &renderer.Object(); object != nullptr; object = object->Parent()) {
+        if (const auto found = _hosts.find(object); found != _hosts.end()) {
+            const bool isHosted =
+                found->second != &renderer && (layer == object->RenderLayer() || layer == Layer::Default);
+            return isHosted ? found->second : nullptr;
+        }
+    }
+    return nullptr;
+}
+
 std::vector<const Camera*> Stage::CamerasByDepth() const
 {
     std::vector<const Camera*> cameras(_cameras.begin(), _cameras.end());
@@ -71,7 +94,9 @@ void Stage::Paint(std::span<const Camera* const> cameras, Vector2 targetSize, Ba
 {
     _entries.clear();
     for (const auto& [renderer, ticket] : _renderers) {
-        Enter(*renderer, &renderer->Object(), ticket, renderer);
+        if (HostOf(*renderer) == nullptr) {
+            Enter(*renderer, &renderer->Object(), ticket, renderer);
+        }
     }
     for (const auto& [object, group] : _groups) {
         Enter(*group.component, object->Parent(), group.ticket, nullptr);

@@ -30,6 +30,11 @@ public:
     void Add(SortingGroup& group);
     void Remove(SortingGroup& group);
 
+    // A host, such as a canvas, itself draws the renderers under it that are on its layer or on the default one.
+    void AddHost(const Renderer& host);
+    void RemoveHost(const Renderer& host);
+    const Renderer* HostOf(const Renderer& renderer) const;
+
     // In the order of their enabling.
     const std::vector<Camera*>& Cameras() const { return _cameras; }
     std::vector<const Camera*> CamerasByDepth() const;
@@ -61,6 +66,7 @@ private:
     std::vector<Camera*> _cameras;
     std::unordered_map<Renderer*, Ticket> _renderers;
     std::unordered_map<const SceneObject*, Group> _groups;
+    std::unordered_map<const SceneObject*, const Renderer*> _hosts;
     Ticket _lastTicket = NO_GROUP;
     std::vector<Entry> _entries;
 };
