@@ -1,0 +1,13 @@
+// Fire on an enemy.
+#pragma once
+
+#include "battle/status/DamageOverTimeStatus.h"
+
+namespace Games::Scripts::Core::Battle {
+
+class BurnStatus final : public DamageOverTimeStatus {
+public:
+    BurnStatus() : DamageOverTimeStatus(StatusEffectType::Burn, Colors::CLEAR) {}
+};
+
+} // namespace Games::Scripts::Core::Battle
