@@ -1,10 +1,11 @@
 #include "foundation/http/HttpUtils.h"
 
 #include "engine/net/Http.h"
+#include "foundation/calendar/LocalTime.h"
 
 #include <fmt/format.h>
 
-#include <ctime>
+#include <cmath>
 
 namespace Games::Scripts {
 namespace {
@@ -19,11 +20,8 @@ struct LiveHelper {
 
 std::int64_t LocalTicks()
 {
-    const auto now = static_cast<std::time_t>(Time::UnixTime());
-    std::tm local{};
-    localtime_r(&now, &local);
-    const double localSeconds = Time::UnixTime() + static_cast<double>(local.tm_gmtoff);
-    return TICKS_AT_1970 + static_cast<std::int64_t>(localSeconds * TICKS_PER_SECOND);
+    const double partOfSecond = Time::UnixTime() - std::floor(Time::UnixTime());
+    return TICKS_AT_1970 + ToStamp(LocalNow()) * TICKS_PER_SECOND + std::llround(partOfSecond * TICKS_PER_SECOND);
 }
 
 // As browsers do it, so that a name can neither end its quotes nor start a header of its own.
