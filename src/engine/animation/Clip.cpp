@@ -69,12 +69,6 @@ Clip& Clip::Stretch(SceneObject& object, Keyframes<Vector2> keys)
                              [keys](float time) { return Vector3(keys.At(time), 1); });
 }
 
-Clip& Clip::Tint(SpriteRenderer& renderer, Keyframes<Color> keys)
-{
-    const auto write = [&renderer](Color color) { renderer.color = color.WithAlpha(renderer.color.a); };
-    return Value<Color>(renderer, {"tint", [&renderer] { return renderer.color; }, write}, std::move(keys));
-}
-
 Clip& Clip::Alpha(SpriteRenderer& renderer, Curve keys)
 {
     const auto write = [&renderer](float alpha) { renderer.color.a = alpha; };

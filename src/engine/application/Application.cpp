@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
@@ -33,11 +35,13 @@ void Application::Step(double seconds)
     Input::Update();
 
     world.RunStarts();
+    Physics::Update();
 
     world.RunUpdates();
 
     Routines::Resume(Routines::Phase::Update);
     Tweens::Update();
+    Navigation::Update();
 
     world.RunStarts();
     world.RunLateUpdates();

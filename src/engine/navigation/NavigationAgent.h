@@ -23,7 +23,9 @@ public:
 // The room that no other walking agent may enter, for the agent on the same object.
 class AgentCircle final : public Component {
 public:
-    float radius = 0.05F;
+    static constexpr float DEFAULT_RADIUS = 0.05F;
+
+    float radius = DEFAULT_RADIUS;
 };
 
 class NavigationAgent final : public Component {
@@ -47,10 +49,17 @@ public:
     // The corners still ahead, ending with the destination; none without a path.
     std::vector<Vector3> PathCorners() const;
 
+    // From the locomotion and the circle that its object had when it started.
+    float Speed() const;
+    float Radius() const;
+
 private:
     void WhenEnabled() override;
+    void WhenStarted() override;
     void WhenDisabled() override;
 
+    Handle<Locomotion> _locomotion;
+    Handle<AgentCircle> _circle;
     Vector3 _destination{0};
     bool _isStopped = true;
 };

@@ -1,0 +1,20 @@
+// How a walker keeps its distance in a crowd. Detour's own avoidance makes late arrivals queue short of their goal, and
+// its separation cannot see gaps ahead; here a walker only ever steps sideways, towards where the crowd is thinnest.
+#pragma once
+
+#include "engine/math/Vector.h"
+
+#include <span>
+
+namespace Engine {
+
+struct Footprint {
+    Vector2 position;
+    float separation;
+    bool isStanding;
+};
+
+// The velocity across `heading`, as a share of its speed and well below 1, for one of the crowd.
+Vector2 Sidestep(std::span<const Footprint> crowd, std::size_t walker, Vector2 heading);
+
+} // namespace Engine

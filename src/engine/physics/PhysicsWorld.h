@@ -1,0 +1,53 @@
+// Knows the enabled colliders and bodies, and runs the physics' part of a frame. The context owns it. It is the
+// engine's own: the game goes through `Physics`, `Collider` and `PhysicsBody`.
+#pragma once
+
+#include "engine/math/Vector.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+class Collider;
+class PhysicsBody;
+class Simulation;
+
+class PhysicsWorld final {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    static PhysicsWorld& Get();
+
+    // Both return the newcomer's serial number.
+    std::uint64_t Add(Collider& collider);
+    std::uint64_t Add(PhysicsBody& body);
+    void Remove(Collider& collider) { std::erase(_colliders, &collider); }
+    void Remove(PhysicsBody& body) { std::erase(_bodies, &body); }
+
+    // In the order of their enabling.
+    const std::vector<Collider*>& Colliders() const { return _colliders; }
+
+    void Update(float seconds);
+
+    Vector3 gravity{0, -9.81F, 0};
+
+private:
+    // The serial numbers of two colliders, the lower first.
+    using Overlap = std::pair<std::uint64_t, std::uint64_t>;
+
+    void MoveBodies(float seconds);
+    void NotifyTriggers();
+
+    std::vector<Collider*> _colliders;
+    std::vector<PhysicsBody*> _bodies;
+    std::uint64_t _lastSerial = 0;
+    // Sorted.
+    std::vector<Overlap> _overlaps;
+    // There only while some body is free to move.
+    std::unique_ptr<Simulation> _simulation;
+};
+
+} // namespace Engine
