@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include "engine/application/Application.h"
+#include "engine/audio/Limiter.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -20,10 +21,15 @@ constexpr int FOREVER = -1;
 
 class Device final : public Tracked {
 public:
-    Device() { Application::OnPause.AddListener(this, &Device::SetPaused); }
+    Device()
+    {
+        Application::OnPause.AddListener(this, &Device::SetPaused);
+        Mix_SetPostMix(&Limit, &_limiter);
+    }
 
     ~Device() override
     {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -35,7 +41,8 @@ public:
             return nullptr;
         }
         const bool hasAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (hasAudio && Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_FRAMES) == 0) {
+        // As floats, the sum of the channels reaches the limiter unclipped.
+        if (hasAudio && Mix_OpenAudio(SAMPLE_RATE, AUDIO_F32SYS, STEREO, BUFFER_FRAMES) == 0) {
             return std::make_shared<Device>();
         }
         Log::Warning(std::string("[Audio] No sound device, so the game runs silently: ") + SDL_GetError());
@@ -62,6 +69,13 @@ public:
     const Voice* streamVoice = nullptr;
 
 private:
+    // Runs on the device's own thread, the only one that touches the limiter.
+    static void Limit(void* limiter, Uint8* stream, int byteCount)
+    {
+        const std::size_t count = static_cast<std::size_t>(byteCount) / sizeof(float);
+        static_cast<Limiter*>(limiter)->Process({reinterpret_cast<float*>(stream), count});
+    }
+
     void SetPaused(bool paused)
     {
         if (paused) {
@@ -72,6 +86,7 @@ private:
     }
 
     std::vector<bool> _isChannelTaken;
+    Limiter _limiter;
 };
 
 struct SharedDevice {

@@ -58,6 +58,23 @@ TEST_F(BehavioursTest, EachActivationIsReturnedToThePoolAfterItsRealTime)
     EXPECT_FALSE(clone.IsActiveSelf()) << "the return of the use before is not called off";
 }
 
+TEST_F(BehavioursTest, AFadeStartsAfreshEachTimeAndThenHidesItsObject)
+{
+    auto& fade = Make<AutoDisableObjectWithFade>();
+    StepSeconds(0.9F);
+    EXPECT_LT(fade.canvasGroup->Alpha(), 0.5F);
+
+    fade.Object().SetActive(false);
+    fade.Object().SetActive(true);
+    StepSeconds(0.5F);
+    EXPECT_GE(fade.canvasGroup->Alpha(), 1);
+    EXPECT_TRUE(fade.Object().IsActiveSelf());
+
+    StepSeconds(0.55F);
+    EXPECT_EQ(fade.canvasGroup->Alpha(), 0);
+    EXPECT_FALSE(fade.Object().IsActiveSelf());
+}
+
 TEST_F(BehavioursTest, AMarkedObjectOutlivesItsScene)
 {
     const Handle<SceneObject> marked = Make<DontDestroyOnLoadGameObject>().Object();
