@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
@@ -19,6 +20,7 @@ Application::Application(AppSettings settings, Log::Sink sink)
     Time::SetUnixTime(settings.unixTime);
     Context::Get<AppSettings>() = std::move(settings);
     KeyValueStore::Open();
+    Graphics::Start();
 }
 
 Application::~Application()
@@ -46,6 +48,7 @@ void Application::Step(double seconds)
     world.RunStarts();
     world.RunLateUpdates();
     Canvas::UpdateAll();
+    Graphics::DrawFrame();
 
     Routines::Resume(Routines::Phase::EndOfFrame);
     world.EndFrame();

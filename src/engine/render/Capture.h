@@ -15,7 +15,7 @@ struct Picture {
     // Red, green and blue bytes, in rows from the top down.
     std::vector<std::uint8_t> pixels;
 
-    // Throws when the file cannot be written. Its folder must exist.
+    // Makes the folders that it needs. Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 };
 

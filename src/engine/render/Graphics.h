@@ -15,6 +15,7 @@ namespace Graphics {
 
 // Opens the output that the settings ask for. Throws, with a message for the player, when it cannot.
 void Start();
+// Throws when a picture of the content turns out to be damaged.
 void DrawFrame();
 
 // Of the last frame; all zeros without output.

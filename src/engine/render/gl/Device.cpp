@@ -1,0 +1,163 @@
+#include "engine/render/gl/Device.h"
+
+#include "engine/render/sprites/SpriteCatalogue.h"
+
+#include <fmt/format.h>
+
+#include <cstddef>
+
+namespace Engine {
+namespace {
+
+// GL takes an offset into a buffer in the place of a pointer.
+const void* BufferOffset(std::size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
+void DeclareAttribute(GLuint location, GLint size, GLenum type, std::size_t offset)
+{
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, type, type == GL_UNSIGNED_BYTE ? GL_TRUE : GL_FALSE, sizeof(TargetVertex),
+                          BufferOffset(offset));
+}
+
+template <class T>
+void Stream(GLenum buffer, std::span<const T> data)
+{
+    glBufferData(buffer, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
+}
+
+void Clear(Color color)
+{
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void SetEnabled(GLenum capability, bool isEnabled)
+{
+    (isEnabled ? glEnable : glDisable)(capability);
+}
+
+Picture ReadPicture(int width, int height)
+{
+    Picture picture{width, height};
+    picture.pixels.reserve(static_cast<std::size_t>(width) * height * 3);
+    std::vector<PackedColor> row(width);
+    for (int y = height - 1; y >= 0; --y) {
+        glReadPixels(0, y, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+        const std::size_t start = picture.pixels.size();
+        picture.pixels.resize(start + row.size() * 3);
+        std::uint8_t* out = &picture.pixels[start];
+        for (const PackedColor& pixel : row) {
+            *out++ = pixel[0];
+            *out++ = pixel[1];
+            *out++ = pixel[2];
+        }
+    }
+    return picture;
+}
+
+} // namespace
+
+Device::Device()
+{
+    for (int shading = 0; shading < SHADING_COUNT; ++shading) {
+        _programs.emplace_back(static_cast<Shading>(shading));
+    }
+    glBindVertexArray(_vertexArray.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Name());
+    DeclareAttribute(0, 2, GL_FLOAT, offsetof(TargetVertex, position));
+    DeclareAttribute(1, 2, GL_FLOAT, offsetof(TargetVertex, uv));
+    DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(TargetVertex, color));
+    DeclareAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(TargetVertex, secondColor));
+    DeclareAttribute(4, 3, GL_FLOAT, offsetof(TargetVertex, parameters));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+DrawStatistics Device::DrawToWindow(const Batcher& picture, Vector2 corner, Vector2 windowSize)
+{
+    if (picture.TargetSize() != windowSize) {
+        Clear({});
+    }
+    return Draw(picture, corner);
+}
+
+Picture Device::DrawToMemory(const Batcher& picture)
+{
+    const int width = RoundToInt(picture.TargetSize().x);
+    const int height = RoundToInt(picture.TargetSize().y);
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+    if (std::min(width, height) < 1 || std::max(width, height) > largest) {
+        throw std::runtime_error(fmt::format("Cannot draw a picture of {}x{} pixels", width, height));
+    }
+
+    // Deleting the framebuffer makes the window the target again.
+    const GlObject pixels(glGenRenderbuffers, glDeleteRenderbuffers);
+    const GlObject framebuffer(glGenFramebuffers, glDeleteFramebuffers);
+    glBindRenderbuffer(GL_RENDERBUFFER, pixels.Name());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels.Name());
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error(fmt::format("There is no memory for a picture of {}x{} pixels", width, height));
+    }
+    Draw(picture, {0, 0});
+    return ReadPicture(width, height);
+}
+
+void Device::WarmUp()
+{
+    if (_warmShadings < SHADING_COUNT) {
+        const auto shading = static_cast<Shading>(_warmShadings++);
+        Batcher speck;
+        speck.Begin({1, 1}, {});
+        speck.Add({shading, shading == Shading::Glyph ? &_blankField : nullptr},
+                  std::array<TargetVertex, 3>{{{{0, 0}}, {{2, 0}}, {{0, 2}}}}, std::array{0U, 1U, 2U});
+        Draw(speck, {0, 0});
+        return;
+    }
+    for (const Texture& page : SpriteCatalogue::Get().Pages()) {
+        if (page.kind == Texture::Kind::Atlas && !_textures.Holds(page)) {
+            _textures.Bind(page);
+            return;
+        }
+    }
+}
+
+DrawStatistics Device::Draw(const Batcher& picture, Vector2 corner)
+{
+    const Vector2 size = picture.TargetSize();
+    const glm::ivec2 origin(corner);
+    glViewport(origin.x, origin.y, RoundToInt(size.x), RoundToInt(size.y));
+    if (!picture.IsBackgroundCovered()) {
+        glScissor(origin.x, origin.y, RoundToInt(size.x), RoundToInt(size.y));
+        SetEnabled(GL_SCISSOR_TEST, origin != glm::ivec2(0));
+        Clear(picture.Background());
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    _indices.clear();
+    for (const Batch& batch : picture.Batches()) {
+        _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
+    }
+    Stream(GL_ARRAY_BUFFER, picture.Vertices());
+    Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    _textures.MakeRoomFor(picture.Batches());
+
+    std::size_t first = 0;
+    for (const Batch& batch : picture.Batches()) {
+        _programs[static_cast<std::size_t>(batch.key.shading)].Use(size);
+        _textures.Bind(batch.key.texture != nullptr ? *batch.key.texture : _blankPage);
+        SetEnabled(GL_BLEND, batch.key.shading != Shading::Backdrop);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                       BufferOffset(first * sizeof(std::uint32_t)));
+        first += batch.indices.size();
+    }
+    return {static_cast<int>(picture.Batches().size()), static_cast<int>(first / 3), _textures.Bytes()};
+}
+
+} // namespace Engine

@@ -1,0 +1,48 @@
+// The window with its OpenGL ES 3 context; with off-screen output, one that no display shows. The context owns it.
+#pragma once
+
+#include "engine/window/Letterbox.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace Engine {
+
+class Sprite;
+
+class Window final {
+public:
+    // Throws, with a message for the player, when there is no display or no OpenGL ES 3.
+    Window();
+    static Window& Get();
+
+    void SetTitle(const std::string& title);
+    void SetIcon(const Sprite& icon);
+
+    // In pixels.
+    Vector2 Size() const;
+    Rect PictureArea() const;
+    // From the position of a mouse event to the screen's pixels.
+    Vector2 ToScreen(Vector2 windowPoint) const;
+
+    // Shows what has been drawn; off screen, waits until it is finished.
+    void Present();
+
+private:
+    class Video final {
+    public:
+        explicit Video(bool isOffscreen);
+        ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+    };
+
+    bool _isOffscreen;
+    Video _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _glContext;
+};
+
+} // namespace Engine
