@@ -1,0 +1,33 @@
+#include "app/Game.h"
+
+#include "app/ViewCatalogues.h"
+#include "app/scenes/MainScene.h"
+#include "app/scenes/StartScene.h"
+#include "data/DesignData.h"
+
+namespace Games::Scripts::App {
+namespace {
+
+// The object templates, the screens and the popups: one call for each feature.
+void RegisterTemplates()
+{
+    RegisterViewCatalogues();
+}
+
+// The few calls that run from a lower layer up to a higher one.
+void ConnectSeams() {}
+
+} // namespace
+
+void StartGame()
+{
+    RegisterTemplates();
+    RegisterDesignData();
+    ConnectSeams();
+
+    Scenes::Register(SceneName::MAIN_SCENE, BuildMainScene);
+    Scenes::Register(START_SCENE, BuildStartScene);
+    Scenes::Load(START_SCENE);
+}
+
+} // namespace Games::Scripts::App

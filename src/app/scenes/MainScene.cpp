@@ -1,0 +1,23 @@
+#include "app/scenes/MainScene.h"
+
+#include "app/overlays/FlashCover.h"
+#include "app/overlays/Messages.h"
+#include "app/scenes/Stage.h"
+#include "foundation/assets/AtlasLoader.h"
+#include "foundation/time/TimeController.h"
+
+namespace Games::Scripts::App {
+
+void BuildMainScene(Scene& scene)
+{
+    const Stage stage = BuildStage(scene);
+
+    stage.AddManager<TimeController>();
+    stage.AddManager<AtlasLoader>();
+
+    AddToast(stage);
+    AddNotifyBar(stage);
+    AddFlashCover(stage);
+}
+
+} // namespace Games::Scripts::App
