@@ -15,6 +15,8 @@ constexpr float INVISIBLE = 0.5F / 255;
 
 // In texels a pixel: beyond this one filtered sample misses texels, and thin lines begin to flicker.
 constexpr float SHRUNK = 1.7F;
+// Spreads the four samples of a shrunk sprite from none at its own size to a texel each way at a quarter of it.
+constexpr float REACH_PER_TEXEL = 1.0F / 3;
 
 constexpr std::array<std::size_t, 4> QUAD_CORNERS{0, 1, 2, 3};
 constexpr std::array<std::size_t, 4> STRIP_CORNERS{0, 1, 3, 2};
@@ -59,20 +61,26 @@ void DrawList::SetClip(const std::optional<Rect>& worldRect)
 
 void DrawList::AddSprite(const Brush& brush, const Rect& rect, float borderScale)
 {
-    const float rightLimit = rect.max.x - rect.Width() * Clamp01(brush.clipRight);
-    if (borderScale <= 0 || !brush.sprite.IsSliced()) {
-        AddCell(brush, rect, {{0, 0}, {1, 1}}, rightLimit);
+    if (!CanShow(brush)) {
         return;
     }
+    const float rightLimit = rect.max.x - rect.Width() * Clamp01(brush.clipRight);
+    if (borderScale <= 0 || !brush.sprite.IsSliced()) {
+        AddCell(brush, rect, {{0, 0}, {1, 1}}, rightLimit, std::nullopt);
+        return;
+    }
+    // All the slices are filtered as the corners are, however far they stretch, and so stay in one batch.
+    const float texelsPerPixel = 1 / (borderScale * Length(XY(_localToTarget.yAxis)));
     const Slices slices(brush.sprite, rect, borderScale);
     for (std::size_t slice = 0; slice < Slices::COUNT; ++slice) {
         if (slice != Slices::MIDDLE || !brush.sprite.Record().isHollow) {
-            AddCell(brush, slices.Place(slice), slices.Uv(slice), rightLimit);
+            AddCell(brush, slices.Place(slice), slices.Uv(slice), rightLimit, texelsPerPixel);
         }
     }
 }
 
-void DrawList::AddCell(const Brush& brush, const Rect& rect, const Rect& uv, float rightLimit)
+void DrawList::AddCell(const Brush& brush, const Rect& rect, const Rect& uv, float rightLimit,
+                       std::optional<float> texelsPerPixel)
 {
     const float right = std::min(rect.max.x, rightLimit);
     if (right <= rect.min.x || rect.max.y <= rect.min.y) {
@@ -83,7 +91,9 @@ void DrawList::AddCell(const Brush& brush, const Rect& rect, const Rect& uv, flo
                                       {{right, rect.min.y, 0}, {rightU, uv.min.y}},
                                       {{right, rect.max.y, 0}, {rightU, uv.max.y}},
                                       {{rect.min.x, rect.max.y, 0}, {uv.min.x, uv.max.y}}}};
-    AddQuads(brush, quad);
+    if (Project(quad, QUAD_CORNERS, brush.color)) {
+        PaintPolygon(brush, texelsPerPixel);
+    }
 }
 
 void DrawList::AddQuads(const Brush& brush, std::span<const Vertex> vertices)
@@ -141,7 +151,7 @@ void DrawList::Add(const Brush& brush, std::span<const Vertex> vertices, std::sp
     }
     for (std::size_t i = 0; i + corners.size() <= vertices.size(); i += stride) {
         if (Project(vertices.subspan(i), corners, brush.color)) {
-            PaintPolygon(brush);
+            PaintPolygon(brush, std::nullopt);
         }
     }
 }
@@ -159,7 +169,7 @@ bool DrawList::Project(std::span<const Vertex> vertices, std::span<const std::si
     return canShow && !_clip.IsEmpty();
 }
 
-void DrawList::PaintPolygon(const Brush& brush)
+void DrawList::PaintPolygon(const Brush& brush, std::optional<float> knownTexelsPerPixel)
 {
     const SpriteRecord& sprite = brush.sprite.Record();
     const float overlayShare = Clamp01(brush.overlay.a);
@@ -169,9 +179,9 @@ void DrawList::PaintPolygon(const Brush& brush)
     BatchKey key{Shading::Solid, sprite.page};
 
     if (brush.sprite) {
-        // The middle of a nine-slice is squeezed along one axis only, and has nothing there to lose.
-        const float texelsPerPixel = _polygon.TexelsPerPixel(sprite.size).x;
-        const float reach = Clamp01((texelsPerPixel - 1) * 0.35F);
+        const float texelsPerPixel =
+            knownTexelsPerPixel ? *knownTexelsPerPixel : _polygon.TexelsPerPixel(sprite.size).x;
+        const float reach = Clamp01((texelsPerPixel - 1) * REACH_PER_TEXEL);
         look.parameters = {reach / Vector2(sprite.page->width, sprite.page->height), 0};
         key.shading = texelsPerPixel > SHRUNK ? Shading::ShrunkSprite : Shading::Sprite;
         _polygon.Clip(&Polygon::Corner::uv, sprite.kept);

@@ -67,10 +67,11 @@ private:
     // A polygon starts at every `stride` vertices, and has its corners that far from its start.
     void Add(const Brush& brush, std::span<const Vertex> vertices, std::span<const std::size_t> corners,
              std::size_t stride);
-    void AddCell(const Brush& brush, const Rect& rect, const Rect& uv, float rightLimit);
+    void AddCell(const Brush& brush, const Rect& rect, const Rect& uv, float rightLimit,
+                 std::optional<float> texelsPerPixel);
     // Makes `_polygon` of those vertices. Returns whether any of it can show.
     bool Project(std::span<const Vertex> vertices, std::span<const std::size_t> corners, Color tint);
-    void PaintPolygon(const Brush& brush);
+    void PaintPolygon(const Brush& brush, std::optional<float> knownTexelsPerPixel);
     // `look` gives all but the place and colour of the vertices; a uv is stored as `look.uv + uv * uvScale`.
     void Submit(BatchKey key, const TargetVertex& look, Vector2 uvScale, float colorScale);
 

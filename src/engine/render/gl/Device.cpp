@@ -121,7 +121,7 @@ void Device::WarmUp()
         return;
     }
     for (const Texture& page : SpriteCatalogue::Get().Pages()) {
-        if (page.kind == Texture::Kind::Atlas && !_textures.Holds(page)) {
+        if (!_textures.HasMemoryFor(page)) {
             _textures.Bind(page);
             return;
         }
@@ -146,12 +146,11 @@ DrawStatistics Device::Draw(const Batcher& picture, Vector2 corner)
     }
     Stream(GL_ARRAY_BUFFER, picture.Vertices());
     Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices);
-    _textures.MakeRoomFor(picture.Batches());
 
     std::size_t first = 0;
     for (const Batch& batch : picture.Batches()) {
         _programs[static_cast<std::size_t>(batch.key.shading)].Use(size);
-        _textures.Bind(batch.key.texture != nullptr ? *batch.key.texture : _blankPage);
+        _textures.Bind(batch.key.texture != nullptr ? *batch.key.texture : _blankPage, picture.Batches());
         SetEnabled(GL_BLEND, batch.key.shading != Shading::Backdrop);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                        BufferOffset(first * sizeof(std::uint32_t)));

@@ -21,7 +21,7 @@ public:
     Picture DrawToMemory(const Batcher& picture);
 
     // Does one piece of the work that would otherwise hold up the frame in which something first appears: a driver
-    // finishes a shader only when it first draws with it, and an atlas is large. Call it before drawing a frame.
+    // finishes a shader only when it first draws with it, and pages are large. Call it before drawing a frame.
     void WarmUp();
 
 private:

@@ -9,9 +9,9 @@ namespace {
 // A page goes up a few rows at a time, so that it is never in memory twice.
 constexpr int BAND_ROWS = 32;
 
-bool IsBackdrop(const Texture* texture)
+bool CanShareMemory(const Texture& a, const Texture& b)
 {
-    return texture != nullptr && texture->kind == Texture::Kind::Backdrop;
+    return a.kind == Texture::Kind::Backdrop && b.kind == a.kind && a.width == b.width && a.height == b.height;
 }
 
 void UploadPage(const Texture& page)
@@ -28,14 +28,18 @@ void UploadPage(const Texture& page)
     }
 }
 
-void Upload(const Texture& texture)
+void Allocate(const Texture& texture)
 {
-    const bool isField = texture.kind == Texture::Kind::DistanceField;
-    glTexStorage2D(GL_TEXTURE_2D, 1, isField ? GL_R8 : GL_RGBA8, texture.width, texture.height);
+    const GLenum format = texture.kind == Texture::Kind::DistanceField ? GL_R8 : GL_RGBA8;
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, texture.width, texture.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (isField) {
+}
+
+void Upload(const Texture& texture)
+{
+    if (texture.kind == Texture::Kind::DistanceField) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, GL_RED, GL_UNSIGNED_BYTE,
                         texture.texels.data());
@@ -46,26 +50,39 @@ void Upload(const Texture& texture)
 
 } // namespace
 
-void TextureCache::MakeRoomFor(std::span<const Batch> batches)
+void TextureCache::Bind(const Texture& texture, std::span<const Batch> picture)
 {
-    const auto textureOf = [](const Batch& batch) { return batch.key.texture; };
-    const auto isNewBackdrop = [this](const Texture* texture) { return IsBackdrop(texture) && !Holds(*texture); };
-    if (std::ranges::none_of(batches, isNewBackdrop, textureOf)) {
-        return;
+    const bool isHeld = _textures.contains(&texture);
+    if (!isHeld) {
+        TakeOverIdleMemory(texture, picture);
     }
-    glBindTexture(GL_TEXTURE_2D, 0);
-    std::erase_if(_textures, [&](const auto& held) {
-        return IsBackdrop(held.first) && std::ranges::find(batches, held.first, textureOf) == batches.end();
-    });
-}
-
-void TextureCache::Bind(const Texture& texture)
-{
     const auto [held, isNew] = _textures.try_emplace(&texture, glGenTextures, glDeleteTextures);
     glBindTexture(GL_TEXTURE_2D, held->second.Name());
     if (isNew) {
+        Allocate(texture);
+    }
+    if (!isHeld) {
         Upload(texture);
     }
+}
+
+void TextureCache::TakeOverIdleMemory(const Texture& texture, std::span<const Batch> picture)
+{
+    const auto idle = std::ranges::find_if(_textures, [&](const auto& held) {
+        return CanShareMemory(*held.first, texture)
+               && std::ranges::none_of(picture, [&](const Batch& batch) { return batch.key.texture == held.first; });
+    });
+    if (idle != _textures.end()) {
+        auto memory = _textures.extract(idle);
+        memory.key() = &texture;
+        _textures.insert(std::move(memory));
+    }
+}
+
+bool TextureCache::HasMemoryFor(const Texture& texture) const
+{
+    return std::ranges::any_of(
+        _textures, [&](const auto& held) { return held.first == &texture || CanShareMemory(*held.first, texture); });
 }
 
 std::size_t TextureCache::Bytes() const

@@ -1,5 +1,5 @@
-// The textures that are in the graphics device's memory. Atlases and fonts stay once they are there; backdrops, each
-// as large as half an atlas, make way for one another. The device owns it.
+// The textures that are in the graphics device's memory. Nothing is ever freed, since fresh memory costs several times
+// as much as filling it; but backdrops of one size take turns in the same memory. The device owns it.
 #pragma once
 
 #include "engine/render/drawing/Batch.h"
@@ -12,15 +12,16 @@ namespace Engine {
 
 class TextureCache final {
 public:
-    // Call before drawing the batches: when they need a new backdrop, it drops those that they do not need.
-    void MakeRoomFor(std::span<const Batch> batches);
-    // Uploads it first when it is not there. Throws when its file is damaged.
-    void Bind(const Texture& texture);
+    // Uploads it first when it is not there, never over a texture that the picture needs. Throws when its file is
+    // damaged.
+    void Bind(const Texture& texture, std::span<const Batch> picture = {});
 
-    bool Holds(const Texture& texture) const { return _textures.contains(&texture); }
+    bool HasMemoryFor(const Texture& texture) const;
     std::size_t Bytes() const;
 
 private:
+    void TakeOverIdleMemory(const Texture& texture, std::span<const Batch> picture);
+
     std::map<const Texture*, GlObject> _textures;
 };
 

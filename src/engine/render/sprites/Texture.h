@@ -11,7 +11,7 @@ namespace Engine {
 struct Texture {
     enum class Kind {
         Atlas,         // colour with alpha, from `file`
-        Backdrop,      // opaque and large, from `file`; gives up its memory when another backdrop takes its place
+        Backdrop,      // opaque and large, from `file`; shares its memory with the backdrops of its size
         DistanceField, // one byte a texel, from `texels`; 128 lies on the edge of a shape and more is inside it
     };
 
