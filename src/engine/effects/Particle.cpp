@@ -53,9 +53,9 @@ Flight Fly(Vector2 velocity, Vector2 gravity, float drag, float seconds)
 
 } // namespace
 
-Particle Particle::Emit(const ParticleSettings& settings, const Affine& emitter, double birthTime)
+Particle Particle::Emit(const ParticleSettings& settings, Between directions, const Affine& emitter, double birthTime)
 {
-    const Vector2 heading = Heading(Draw(settings.direction));
+    const Vector2 heading = Heading(Draw(directions));
     const float scale = Length(emitter.yAxis);
     return {
         .birthTime = birthTime,

@@ -10,12 +10,13 @@
 
 namespace Engine {
 
+struct Between;
 struct ParticleSettings;
 struct Vertex;
 
 struct Particle {
-    // `emitter` places it in the space in which it will be drawn.
-    static Particle Emit(const ParticleSettings& settings, const Affine& emitter, double birthTime);
+    // `emitter` places it in the space in which it will be drawn. It takes its direction from `directions`.
+    static Particle Emit(const ParticleSettings& settings, Between directions, const Affine& emitter, double birthTime);
 
     bool IsDeadAt(double time) const { return time - birthTime >= lifetime; }
     std::array<Vertex, 4> QuadAt(double time, const ParticleSettings& settings) const;

@@ -11,6 +11,14 @@ namespace {
 
 constexpr double NEVER = std::numeric_limits<double>::infinity();
 
+// Each particle of a burst has a slice of the directions to itself, so that the burst is never lopsided.
+Between Slice(Between whole, int index, int count)
+{
+    const float width = (whole.max - whole.min) / static_cast<float>(count);
+    const float start = whole.min + width * static_cast<float>(index);
+    return {start, start + width};
+}
+
 } // namespace
 
 ParticleEffect::ParticleEffect(ParticleSettings initialSettings) : settings(std::move(initialSettings))
@@ -98,20 +106,20 @@ void ParticleEffect::EmitUpTo(double time, float frameTime)
     const Vector3 lastPosition = std::exchange(_lastPosition, position).value_or(position);
 
     // Each is born where the emitter was at that instant, so that a fast one leaves an even stream and not clumps.
-    const auto emit = [&](double birthTime) {
+    const auto emit = [&](double birthTime, Between directions) {
         const float framesAgo = frameTime > 0 ? static_cast<float>(_now - birthTime) / frameTime : 0;
         emitter.origin = Lerp(position, lastPosition, Clamp01(framesAgo));
-        _particles.push_back(Particle::Emit(settings, emitter, birthTime));
+        _particles.push_back(Particle::Emit(settings, directions, emitter, birthTime));
     };
 
     for (; NextBurstTime() <= time; ++_burstCount) {
         for (int i = 0; i < settings.burst; ++i) {
-            emit(NextBurstTime());
+            emit(NextBurstTime(), Slice(settings.direction, i, settings.burst));
         }
     }
     const double streamed = (time - _emissionStart - Time::TOLERANCE) * settings.rate;
     for (; _streamedCount < streamed; ++_streamedCount) {
-        emit(_emissionStart + static_cast<double>(_streamedCount) / settings.rate);
+        emit(_emissionStart + static_cast<double>(_streamedCount) / settings.rate, settings.direction);
     }
 }
 

@@ -57,7 +57,10 @@ dtNavMeshQuery* QueryOf(const dtCrowd& crowd)
 } // namespace
 
 Ground::Ground(const Rect& bounds, const Rect& hole)
-    : _mesh(BuildFieldMesh(bounds, hole)), _crowd(std::make_unique<dtCrowd>()), _aims(MAX_WALKERS)
+    : _middle(hole.Center()),
+      _mesh(BuildFieldMesh(bounds, hole)),
+      _crowd(std::make_unique<dtCrowd>()),
+      _aims(MAX_WALKERS)
 {
     if (!_crowd->init(MAX_WALKERS, MAX_RADIUS, _mesh.get())) {
         throw std::runtime_error("The crowd of the walkable field could not be made");

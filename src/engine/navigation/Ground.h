@@ -19,6 +19,8 @@ public:
     Ground(const Rect& bounds, const Rect& hole);
     ~Ground();
 
+    // Of the hole.
+    Vector2 Middle() const { return _middle; }
     Vector2 NearestPoint(Vector2 point) const;
 
     // There is no slot while the crowd is full.
@@ -44,6 +46,7 @@ public:
 private:
     void Aim(int slot, Vector2 destination);
 
+    Vector2 _middle;
     std::unique_ptr<dtNavMesh> _mesh;
     std::unique_ptr<dtCrowd> _crowd;
     // By slot: the destination that it was last given.

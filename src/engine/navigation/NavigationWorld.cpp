@@ -144,16 +144,16 @@ void NavigationWorld::Steer(std::size_t index, float seconds)
 {
     Member& member = _members[index];
     const NavigationAgent& agent = *member.agent;
-    const Vector2 way = XY(agent.Destination()) - *member.position;
-    const float distance = Length(way);
+    const Vector2 destination = XY(agent.Destination());
+    const float distance = Distance(*member.position, destination);
 
-    const Vector2 wanted = Sidestep(_footprints, index, Normalized(way));
+    const Vector2 wanted = Sidestep(_footprints, index, destination, _ground->Middle());
     member.sidestep = Lerp(member.sidestep, wanted, 1 - std::exp(-seconds / SIDESTEP_RESPONSE));
     const Vector2 sideShare = member.sidestep * Clamp01(distance / FINAL_APPROACH - 1);
 
     // Stepping aside is paid for out of its speed, and a long frame does not carry it past its destination.
     const float speed = std::min(agent.Speed(), distance / seconds);
-    _ground->Steer(*member.slot, {.destination = XY(agent.Destination()),
+    _ground->Steer(*member.slot, {.destination = destination,
                                   .speed = speed * std::sqrt(1 - SquaredLength(sideShare)),
                                   .radius = agent.Radius(),
                                   .sidestep = sideShare * speed * seconds});

@@ -18,6 +18,11 @@ constexpr Presence STANDING{6.0F, 1.2F, 1.5F};
 // Everybody is also felt faintly and widely, which draws a walker from a full end of a wall to its empty middle.
 constexpr Presence THRONG{6.0F, 3.5F, 0.25F};
 
+// Past the end of a wall there seems to be room, but whoever goes there is drawn back to the corner. So each one who
+// stands within this many separations of a walker's destination also turns it towards the middle of the wall.
+constexpr float TAKEN_RANGE = 1.5F;
+constexpr float INWARD_LEAN = 1.2F;
+
 // Away from the other, whose offset from the walker is (ahead, aside) in separations.
 float Push(const Presence& presence, Vector2 offset)
 {
@@ -31,10 +36,14 @@ float Push(const Presence& presence, Vector2 offset)
 
 } // namespace
 
-Vector2 Sidestep(std::span<const Footprint> crowd, std::size_t walker, Vector2 heading)
+Vector2 Sidestep(std::span<const Footprint> crowd, std::size_t walker, Vector2 destination, Vector2 middle)
 {
     const Footprint& self = crowd[walker];
+    const Vector2 heading = Normalized(destination - self.position);
     const Vector2 left{-heading.y, heading.x};
+    const float inward = Dot(Normalized(middle - destination), left);
+    const float lean = INWARD_LEAN * inward * inward * inward;
+
     float push = 0;
     for (std::size_t i = 0; i < crowd.size(); ++i) {
         const Footprint& other = crowd[i];
@@ -49,6 +58,9 @@ Vector2 Sidestep(std::span<const Footprint> crowd, std::size_t walker, Vector2 h
             offset.y = i < walker ? 0.0F : -0.0F;
         }
         push += Push(other.isStanding ? STANDING : WALKING, offset) + Push(THRONG, offset);
+        if (other.isStanding) {
+            push += lean * Clamp01(1 - Distance(other.position, destination) / (separation * TAKEN_RANGE));
+        }
     }
     return left * std::clamp(push, -MAX_SHARE, MAX_SHARE);
 }

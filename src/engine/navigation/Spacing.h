@@ -14,7 +14,8 @@ struct Footprint {
     bool isStanding;
 };
 
-// The velocity across `heading`, as a share of its speed and well below 1, for one of the crowd.
-Vector2 Sidestep(std::span<const Footprint> crowd, std::size_t walker, Vector2 heading);
+// For one of the crowd: the velocity across its way to the destination, as a share of its speed and well below 1.
+// `middle` is that of the field's hole, around which the crowd gathers.
+Vector2 Sidestep(std::span<const Footprint> crowd, std::size_t walker, Vector2 destination, Vector2 middle);
 
 } // namespace Engine
