@@ -3,6 +3,7 @@
 #include "app/overlays/FlashCover.h"
 #include "app/overlays/Messages.h"
 #include "app/scenes/Stage.h"
+#include "app/services/Services.h"
 #include "foundation/assets/AtlasLoader.h"
 #include "foundation/time/TimeController.h"
 
@@ -14,6 +15,7 @@ void BuildMainScene(Scene& scene)
 
     stage.AddManager<TimeController>();
     stage.AddManager<AtlasLoader>();
+    AddServices(stage);
 
     AddToast(stage);
     AddNotifyBar(stage);

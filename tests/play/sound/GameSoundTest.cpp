@@ -1,28 +1,19 @@
-#include "app/sound/GameSound.h"
-
+#include "data/settings/GameSettingsModel.h"
 #include "engine/audio/AudioClip.h"
 #include "foundation/sound/AudioManager.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 #include <set>
 
 namespace Games::Scripts::App {
 namespace {
 
-class GameSoundTest : public Testing::EngineTest {
-protected:
-    AudioManager& StartSound()
-    {
-        SceneObject& object = ObjectTemplate::Register("sound", BuildGameSound).Instantiate();
-        StepSeconds(0.1F);
-        return object.Get<AudioManager>();
-    }
-};
+using GameSoundTest = Testing::GameTest;
 
 TEST_F(GameSoundTest, TheEntriesNameExactlyTheClipsThatAreBaked)
 {
     std::set<std::string> listed;
-    for (const AudioInfoWithType& entry : StartSound().audioInfos) {
+    for (const AudioInfoWithType& entry : AudioManager::Instance().audioInfos) {
         for (const AudioClipReference& clip : entry.clipReferences) {
             listed.insert(clip.Key());
         }
@@ -38,11 +29,20 @@ TEST_F(GameSoundTest, TheEntriesNameExactlyTheClipsThatAreBaked)
 TEST_F(GameSoundTest, TheMusicLoopsOnABarLine)
 {
     constexpr float BAR_SECONDS = 4 * 60.0F / 126;
-    const AudioSource& music = *StartSound().musicSource;
+    const AudioSource& music = *AudioManager::Instance().musicSource;
 
-    ASSERT_TRUE(music.IsPlaying());
+    ASSERT_TRUE(StepUntil([&music] { return music.IsPlaying(); }, 0.2F));
     EXPECT_TRUE(music.IsLooping());
     EXPECT_NEAR(music.Clip()->Length(), 44 * BAR_SECONDS, 1e-4F);
+}
+
+TEST_F(GameSoundTest, MusicThatWasTurnedOffStaysOffAfterARestart)
+{
+    Model::GameSettingsModel::Instance().IsMusicOn.SetValue(false);
+    EXPECT_TRUE(AudioManager::Instance().musicSource->IsMuted());
+
+    StartGame();
+    EXPECT_TRUE(AudioManager::Instance().musicSource->IsMuted());
 }
 
 } // namespace
