@@ -14,7 +14,7 @@ public:
     float duration = 0.7F;
     float rest = 0.6F;
     // In canvas units.
-    float bandWidth = 90;
+    float bandWidth = 140;
 
     // Sweeps back and forth until it is stopped. A sweep that is playing carries on.
     void Play();

@@ -8,6 +8,9 @@
 namespace Engine {
 namespace {
 
+// In texels: how far past its edge a coat still shows when the text is small.
+constexpr float SOFT_EDGE = 4;
+
 // Kept from text to text, so that drawing allocates nothing.
 struct GlyphScratch {
     std::vector<Vertex> vertices;
@@ -21,16 +24,18 @@ struct Coat {
     bool usesTagColors = false;
 };
 
-void AddQuad(std::vector<Vertex>& vertices, const PlacedLetter& placed, const Coat& coat)
+void AddQuad(std::vector<Vertex>& vertices, const PlacedLetter& placed, const Coat& coat, float trimTexels)
 {
     const std::optional<Color>& tag = placed.letter.color;
     const Color own = coat.usesTagColors && tag ? *tag : coat.color;
     const Color color = own.WithAlpha(coat.color.a * (tag ? tag->a : 1));
 
-    const Vector2 min = coat.corner + placed.quad.min;
-    const Vector2 max = coat.corner + placed.quad.max;
-    const Vector2 first(placed.glyph->x, placed.glyph->y);
-    const Vector2 last = first + Vector2(placed.glyph->width, placed.glyph->height);
+    const Vector2 texels(placed.glyph->width, placed.glyph->height);
+    const Vector2 trim = placed.quad.Size() / texels * trimTexels;
+    const Vector2 min = coat.corner + placed.quad.min + trim;
+    const Vector2 max = coat.corner + placed.quad.max - trim;
+    const Vector2 first = Vector2(placed.glyph->x, placed.glyph->y) + trimTexels;
+    const Vector2 last = first + texels - 2 * trimTexels;
     vertices.insert(vertices.end(), {{{min.x, min.y, 0}, {first.x, last.y}, color},
                                      {{min.x, max.y, 0}, first, color},
                                      {{max.x, max.y, 0}, {last.x, first.y}, color},
@@ -42,17 +47,17 @@ void Paint(DrawList& list, const TextLayout& layout, const Coat& coat)
     const Font& font = Font::Get();
     std::vector<Vertex>& vertices = Context::Get<GlyphScratch>().vertices;
     for (const bool isBold : {false, true}) {
+        GlyphStyle style = coat.style;
+        style.weight += isBold ? TextLayout::BOLD_WEIGHT * font.EmTexels() : 0;
+        // A frame costs what it blends, so the margin that this coat cannot reach is left out.
+        const float trimTexels = std::max(0.0F, font.Field().spread - style.weight - SOFT_EDGE);
         vertices.clear();
         for (const PlacedLetter& placed : layout.letters) {
             if (placed.glyph != nullptr && placed.letter.isBold == isBold) {
-                AddQuad(vertices, placed, coat);
+                AddQuad(vertices, placed, coat, trimTexels);
             }
         }
-        if (!vertices.empty()) {
-            GlyphStyle style = coat.style;
-            style.weight += isBold ? TextLayout::BOLD_WEIGHT * font.EmTexels() : 0;
-            list.AddGlyphs(font.Field(), style, vertices);
-        }
+        list.AddGlyphs(font.Field(), style, vertices);
     }
 }
 
@@ -93,7 +98,7 @@ void TextBlock::DrawText(DrawList& list, const Rect& box, Color color) const
 
     // The ink lies under the letters in layers, which would darken a fading text if it did not fade sooner.
     const Color ink = outline.color.WithAlpha(outline.color.a * color.a * color.a);
-    const GlyphStyle thickened{.outlineColor = ink.WithAlpha(0), .weight = outline.width * Font::Get().EmTexels()};
+    const GlyphStyle thickened{.weight = outline.width * Font::Get().EmTexels()};
     if (outline.drop > 0) {
         Paint(list, layout, {thickened, box.min - Vector2(0, outline.drop * layout.size), ink});
     }

@@ -22,7 +22,7 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
-// The rim round the letters, and the copy of it that lies a little lower. Both are in ems, and stay below 0.14.
+// The rim round the letters, and the copy of it that lies a little lower. Both are in ems; the width stays below 0.14.
 struct TextOutline {
     Color color = Color::Hex(0x2A1E45);
     float width = 0.11F;

@@ -1,53 +1,34 @@
 #include "engine/render/sprites/SpriteAlpha.h"
 
 #include "engine/core/Context.h"
-#include "engine/render/sprites/PageFile.h"
 #include "engine/render/sprites/SpriteRecord.h"
-#include "engine/render/sprites/Texture.h"
+#include "engine/render/sprites/SpriteTexels.h"
 
 #include <map>
 
 namespace Engine {
 namespace {
 
-using Alphas = std::vector<std::uint8_t>;
-
-struct PageAlphas {
-    std::map<const Texture*, Alphas> byPage;
+struct TestedSprites {
+    std::map<const SpriteRecord*, SpriteTexels> texels;
 };
-
-Alphas ReadAlphas(const Texture& page)
-{
-    PageFile file(page.file);
-    Alphas alphas;
-    std::vector<std::uint32_t> row(static_cast<std::size_t>(page.width));
-    alphas.reserve(row.size() * static_cast<std::size_t>(page.height));
-    for (int y = 0; y < page.height; ++y) {
-        file.ReadRow(row);
-        for (const std::uint32_t texel : row) {
-            alphas.push_back(static_cast<std::uint8_t>(texel >> 24U));
-        }
-    }
-    return alphas;
-}
 
 } // namespace
 
 float SpriteAlphaAt(Sprite sprite, Vector2 uv)
 {
-    const SpriteRecord& record = sprite.Record();
-    if (!sprite || !record.kept.Contains(uv)) {
+    const Rect& kept = sprite.Record().kept;
+    if (kept.IsEmpty() || !kept.Contains(uv)) {
         return 0;
     }
-    const Texture& page = *record.page;
-    Alphas& alphas = Context::Get<PageAlphas>().byPage[&page];
-    if (alphas.empty()) {
-        alphas = ReadAlphas(page);
+    SpriteTexels& texels = Context::Get<TestedSprites>().texels[&sprite.Record()];
+    if (texels.colors.empty()) {
+        texels = ReadTexels(sprite);
     }
-    const Vector2 texel = (record.pageOrigin + uv * record.pageScale) * Vector2(page.width, page.height);
-    const int x = std::clamp(FloorToInt(texel.x), 0, page.width - 1);
-    const int y = std::clamp(FloorToInt(texel.y), 0, page.height - 1);
-    return static_cast<float>(alphas[static_cast<std::size_t>(y * page.width + x)]) / 255;
+    const Vector2 texel = Vector2(uv.x - kept.min.x, kept.max.y - uv.y) * sprite.Size();
+    const int x = std::min(FloorToInt(texel.x), texels.width - 1);
+    const int y = std::min(FloorToInt(texel.y), texels.height - 1);
+    return static_cast<float>(texels.colors[static_cast<std::size_t>(y * texels.width + x)][3]) / 255;
 }
 
 } // namespace Engine

@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-// `uv` runs from (0, 0) at the sprite's lower left to (1, 1). The first call for a page reads the page.
+// `uv` runs from (0, 0) at the sprite's lower left to (1, 1). The first call for a sprite reads its page.
 float SpriteAlphaAt(Sprite sprite, Vector2 uv);
 
 } // namespace Engine
