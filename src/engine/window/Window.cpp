@@ -47,10 +47,15 @@ Window::Video::Video(bool isOffscreen)
     // The first finger then arrives as the mouse does, and the others not at all.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Through GLX, a missing driver ends the process before the game can say what is wrong.
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     // Only a window's loop answers the quit event into which SDL turns SIGTERM and SIGINT.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
     if (isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+        // Trying Wayland where there is none prints a complaint of its own.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);

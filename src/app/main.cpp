@@ -1,0 +1,42 @@
+#include "app/Game.h"
+#include "engine/application/Application.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/Files.h"
+#include "engine/window/MainLoop.h"
+#include "engine/window/Window.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <random>
+
+namespace {
+
+using namespace Engine;
+
+constexpr const char* TITLE = "Pipkeep";
+
+AppSettings PlayerSettings()
+{
+    const std::chrono::duration<double> date = std::chrono::system_clock::now().time_since_epoch();
+    return {.contentFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "content",
+            .dataFolder = Files::PlatformDataFolder("pipkeep"),
+            .seed = std::random_device()(),
+            .unixTime = date.count()};
+}
+
+} // namespace
+
+int main()
+{
+    try {
+        Application application(PlayerSettings());
+        Window::Get().SetTitle(TITLE);
+        Window::Get().SetIcon(Sprite("menu/app-icon"));
+        Games::Scripts::App::StartGame();
+        MainLoop(application).Run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << TITLE << " cannot run. " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
