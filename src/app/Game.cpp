@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/ViewCatalogues.h"
+#include "app/battlefield/Battlefield.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/StartScene.h"
 #include "data/DesignData.h"
@@ -12,6 +13,7 @@ namespace {
 void RegisterTemplates()
 {
     RegisterViewCatalogues();
+    RegisterBattlefieldTemplates();
 }
 
 // The few calls that run from a lower layer up to a higher one.

@@ -1,5 +1,6 @@
 #include "app/scenes/MainScene.h"
 
+#include "app/battlefield/Battlefield.h"
 #include "app/overlays/FlashCover.h"
 #include "app/overlays/Messages.h"
 #include "app/scenes/Stage.h"
@@ -16,6 +17,7 @@ void BuildMainScene(Scene& scene)
     stage.AddManager<TimeController>();
     stage.AddManager<AtlasLoader>();
     AddServices(stage);
+    AddBattlefield(stage);
 
     AddToast(stage);
     AddNotifyBar(stage);

@@ -38,6 +38,8 @@ void BaseCharacter::OnDisappear()
 
 void BaseCharacter::CrossFade(std::string_view animName, float duration)
 {
+    // Ice holds the pose, but not against a death.
+    animator->SetSpeed(1);
     animator->CrossFade(animName, duration);
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/characters/BaseCharacter.h"
 #include "battle/states/BaseCharacterStateMachine.h"
+#include "engine/animation/AnimationStateMachine.h"
 
 namespace Games::Scripts::Core::Battle {
 
@@ -37,10 +38,12 @@ Routine FreezeeStatus::IFreezing()
 {
     _target->Fsm().ForceSetState(IState::StateID::Idle);
     _target->Fsm().OnInactiveUpdateTick();
+    _target->animator->SetSpeed(0);
     while (_remainingTime > Time::TOLERANCE) {
         co_await NextFrame();
         _remainingTime -= Time::DeltaTime();
     }
+    _target->animator->SetSpeed(1);
     _target->Fsm().OnActiveUpdateTick();
     RemoveSelf();
 }
