@@ -29,7 +29,10 @@ namespace {
 // The fight's view on a 3:4 screen.
 constexpr Vector3 GROUND_SIZE{18, 24, 1};
 // Even the ends of the arcs lie beyond the top and the bottom of that view.
-constexpr float SPAWN_RADIUS = 14.5F;
+constexpr float SPAWN_RADIUS = 15;
+// Enemies keep to the road. So they stay in view on the narrowest screen and out of the scenery, and wherever one
+// stops, the hero at the far end of the castle still reaches it. Those that appear beside it step on to it unseen.
+constexpr Rect ROAD{{-4, -32}, {4, 32}};
 constexpr float UPGRADE_BACKDROP_OPACITY = 0.6F;
 
 // The ground's mirror image on either side of it. It is there for wider screens, and costs the others nothing.
@@ -113,7 +116,7 @@ void RegisterBattlefieldTemplates()
 void AddBattlefield(const Stage& stage)
 {
     SceneObject& field = stage.scene.AddObject("Battlefield");
-    field.Add<WalkableField>(CASTLE_BORDER);
+    field.Add<WalkableField>(CASTLE_BORDER).bounds = ROAD;
 
     AddScenery(stage.AddManager<GameController>(), field);
     AddHolders(stage.AddManager<BattleSetup>(), field);

@@ -66,10 +66,10 @@ void BuildDeath(SceneObject& root)
 void BuildDamageNumber(SceneObject& root)
 {
     auto& number = root.Add<DamageTextTween>();
-    number.damageTextPrefab = root.Add<TextRenderer>("", 0.32F, FieldOrder::DAMAGE_NUMBERS);
+    number.damageTextPrefab = root.Add<TextRenderer>("", 0.34F, FieldOrder::DAMAGE_NUMBERS);
     // A drop shadow would double the cost of drawing it.
     number.damageTextPrefab->outline.drop = 0;
-    number.moveDistance = 0.85F;
+    number.moveDistance = 1.25F;
     number.moveDuration = 0.22F;
     number.waitDuration = 0.2F;
 }
@@ -77,7 +77,7 @@ void BuildDamageNumber(SceneObject& root)
 void AddWings(SceneObject& angel, Clip& clip, const Curve& fade)
 {
     for (const float side : {-1.0F, 1.0F}) {
-        SceneObject& shoulder = AddPoint(angel, "Shoulder", {0.55F * side, -0.55F});
+        SceneObject& shoulder = AddPoint(angel, "Shoulder", {0.12F * side, -0.5F});
         shoulder.SetLocalScale({side, 1, 1});
         SpriteRenderer& wing = AddPicture(shoulder, "field/revive-wing", FieldOrder::EFFECTS + 2);
         clip.Alpha(wing, fade)

@@ -40,9 +40,6 @@ constexpr std::array<EnemyKind, 9> KINDS{{
     {"lich", EnemyType::Boss, Gait::Hover, STURDY, "shot/hex", {-1.9F, 1.9F}},
 }};
 
-// Those who shoot keep nearer the middle, or they would stop beyond the reach of the hero at the far end.
-constexpr float RANGED_WALL_LENGTH = 4;
-
 HealthBar& AddHealthBar(SceneObject& root, const EnemyKind& kind)
 {
     const bool isBoss = kind.type == EnemyType::Boss;
@@ -67,7 +64,7 @@ BaseAttackState& AddAttackState(SceneObject& root)
     return root.Add<EnemyMeleeAttackState>();
 }
 
-BaseCharacterStateMachine& AddStates(SceneObject& root, const EnemyKind& kind)
+BaseCharacterStateMachine& AddStates(SceneObject& root, [[maybe_unused]] const EnemyKind& kind)
 {
     using enum IState::StateID;
 
@@ -76,7 +73,6 @@ BaseCharacterStateMachine& AddStates(SceneObject& root, const EnemyKind& kind)
 
     auto& move = root.Add<BaseMoveState>();
     move.canEnterToStates = {Idle, Attack};
-    move.wallLengthX = kind.IsRanged() ? RANGED_WALL_LENGTH : move.wallLengthX;
 
     BaseAttackState& attack = AddAttackState(root);
     attack.canEnterToStates = {Idle, Move};

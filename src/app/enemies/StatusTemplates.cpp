@@ -24,6 +24,14 @@ SceneObject& AddMark(BaseStatusEffect& effect)
     return *mark.picture;
 }
 
+// Stands just in front of the body's feet, and so behind whoever stands lower.
+SceneObject& AddAtFeet(SceneObject& picture, std::string_view spriteKey, float x)
+{
+    SpriteRenderer& part = AddPicture(picture, spriteKey, FieldOrder::ENEMIES, {x, -0.52F});
+    part.sortsByY = true;
+    return part.Object();
+}
+
 Clip& AddOnlyState(SceneObject& object, Playback playback)
 {
     auto& machine = object.Add<AnimationStateMachine>();
@@ -44,9 +52,8 @@ void BuildBurn(SceneObject& root)
     constexpr float PERIOD = 0.36F;
     const Vector2 tall{0.8F, 1.05F};
     const Vector2 low{0.9F, 0.75F};
-    flicker.Stretch(AddPicture(picture, "field/status-flame", FieldOrder::STATUS_MARKS, {0.3F, -0.5F}).Object(),
-                    Keyframes<Vector2>::Swing(tall, low, PERIOD));
-    flicker.Stretch(AddPicture(picture, "field/status-flame", FieldOrder::STATUS_MARKS, {-0.32F, -0.54F}).Object(),
+    flicker.Stretch(AddAtFeet(picture, "field/status-flame", 0.3F), Keyframes<Vector2>::Swing(tall, low, PERIOD));
+    flicker.Stretch(AddAtFeet(picture, "field/status-flame", -0.32F),
                     Keyframes<Vector2>::Swing(low * 0.75F, tall * 0.75F, PERIOD));
     picture.Add<ParticleEffect>(ParticleSettings{.sprites = {Sprite("field/ember")},
                                                  .sortingOrder = FieldOrder::STATUS_MARKS,
@@ -85,10 +92,8 @@ void BuildPoison(SceneObject& root)
 void BuildFreeze(SceneObject& root)
 {
     SceneObject& picture = AddMark(root.Add<FreezeeStatus>());
-    SpriteRenderer& ice = AddPicture(picture, "field/status-ice", FieldOrder::ENEMIES, {0, -0.52F});
-    // Just in front of its captive's feet, and behind whoever stands lower.
-    ice.sortsByY = true;
-    AddOnlyState(picture, Playback::Once).Stretch(ice.Object(), {{0, {0.8F, 0.2F}}, {0.18F, {1, 1}, Ease::OutBack}});
+    SceneObject& ice = AddAtFeet(picture, "field/status-ice", 0);
+    AddOnlyState(picture, Playback::Once).Stretch(ice, {{0, {0.8F, 0.2F}}, {0.18F, {1, 1}, Ease::OutBack}});
 }
 
 } // namespace

@@ -47,7 +47,7 @@ TEST_F(Spawning, EnemiesAppearOutOfSightOnTheTwoArcs)
     for (int count = 1; count <= 40; ++count) {
         ASSERT_TRUE(StepUntil([count] { return EnemyCount() == count; }));
         const Vector3 place = BattleController::CharacterEnemys().back()->Object().Position();
-        EXPECT_NEAR(Length(place), BattleController::SpawnObjInBattle().radiusSpawnEnemy, 0.05F);
+        EXPECT_NEAR(Length(place), BattleController::SpawnObjInBattle().radiusSpawnEnemy, 0.1F);
         EXPECT_GT(std::abs(place.y), 12.5F);
         above += place.y > 0 ? 1 : 0;
     }

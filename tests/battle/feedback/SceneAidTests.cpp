@@ -1,0 +1,62 @@
+#include "battle/BattleTest.h"
+#include "battle/capture/DragAndDropHandle.h"
+#include "battle/control/BattlePause.h"
+#include "battle/control/LayoutViewGearItem.h"
+#include "battle/feedback/GetDamageEffect.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
+
+namespace Testing {
+namespace {
+
+using SceneAids = BattleTest;
+
+TEST_F(SceneAids, TheDamageEffectPlaysOutOnceAndLeavesNoTrace)
+{
+    SceneObject& body = SceneObject::Create("Body");
+    auto& picture = body.Add<SpriteRenderer>();
+    auto& effect = body.Add<GetDamageEffect>();
+    effect.body = body;
+    effect.SetListSprite({picture});
+    Step();
+
+    effect.ActiveEffect();
+    StepSeconds(0.15F);
+    EXPECT_NE(body.LocalScale(), Vector3(1));
+    EXPECT_GT(picture.OwnMaterial()->GetColor(PropertyId::OverlayColor).a, 0.5F);
+
+    effect.ActiveEffect();
+    StepSeconds(0.15F);
+    EXPECT_TRUE(IsNear(body.LocalScale(), Vector3(1)));
+    EXPECT_EQ(picture.OwnMaterial()->GetColor(PropertyId::OverlayColor), Colors::CLEAR);
+}
+
+TEST_F(SceneAids, AGearItemIsLiftedOnlyWhilePressed)
+{
+    auto& group = SceneObject::Create("Gear").Add<SortingGroup>();
+    group.sortingOrder = 7;
+    const auto& item = group.Object().Add<LayoutViewGearItem>();
+
+    item.OnPointerDown();
+    EXPECT_EQ(std::tuple(group.IsEnabled(), group.SortingLayer(), group.sortingOrder), std::tuple(true, "Ui", 100));
+    item.OnPointerUp();
+    EXPECT_EQ(std::tuple(group.IsEnabled(), group.SortingLayer(), group.sortingOrder), std::tuple(false, "Default", 7));
+}
+
+TEST_F(SceneAids, TheDragHandleFollowsThePointerThroughAPause)
+{
+    StartEmptyFight();
+    StepSeconds(0.5F);
+    BattlePause::Hold(PauseReason::Settings);
+    SceneObject& handle = SceneObject::Create("Handle").Add<DragAndDropHandle>().Object();
+    Input::ReportMove({Screen::Width() / 2, Screen::Height()});
+    Step();
+    EXPECT_TRUE(IsNear(handle.Position(), {0, 9.6F / 6, 0}));
+}
+
+} // namespace
+
+} // namespace Testing
