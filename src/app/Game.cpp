@@ -2,6 +2,7 @@
 
 #include "app/ViewCatalogues.h"
 #include "app/battlefield/Battlefield.h"
+#include "app/overlays/SpareOverlays.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/StartScene.h"
 #include "data/DesignData.h"
@@ -13,6 +14,7 @@ namespace {
 void RegisterTemplates()
 {
     RegisterViewCatalogues();
+    RegisterSpareOverlays();
     RegisterBattlefieldTemplates();
 }
 

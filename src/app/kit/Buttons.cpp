@@ -1,7 +1,5 @@
 #include "app/kit/Buttons.h"
 
-#include "engine/canvas/UiGroup.h"
-
 #include <array>
 
 namespace Games::Scripts::App::Kit {
@@ -13,7 +11,6 @@ constexpr float RELEASE_TIME = 0.12F;
 
 // The large faces need this height; below it the small ones take over.
 constexpr float MIN_LARGE_HEIGHT = 138;
-constexpr float DISABLED_CONTENT_ALPHA = 0.7F;
 
 // The part of a face that is neither rim, lip nor drop shadow.
 constexpr Insets LARGE_FACE{36, 12, 36, 34};
@@ -33,13 +30,10 @@ struct Blank {
 Blank MakeBlank(Image& face, Sprite disabledFace, Insets contentInsets)
 {
     Button& button = MakeButton(face);
-    LayoutRect& content = AddBox(face, "Content", Stretched(contentInsets));
-    UiGroup& group = content.Add<UiGroup>();
-    button.onInteractableChanged.AddListener(&face, [&face, &group, usual = face.sprite, disabledFace](bool isOn) {
-        face.sprite = isOn ? usual : disabledFace;
-        group.SetAlpha(isOn ? 1 : DISABLED_CONTENT_ALPHA);
+    button.onInteractableChanged.AddListener(&face, [&face, usualFace = face.sprite, disabledFace](bool isOn) {
+        face.sprite = isOn ? usualFace : disabledFace;
     });
-    return {button, content};
+    return {button, AddBox(face, "Content", Stretched(contentInsets))};
 }
 
 Blank AddBlank(Parent parent, std::string name, Spot spot, ButtonColor color)

@@ -8,9 +8,8 @@ namespace Games::Scripts::App::Kit {
 namespace {
 
 // The ribbon's band lies on the sheet's rim, and its tails reach past the sides.
-constexpr float RIBBON_DROP = 12;
-constexpr float MAX_RIBBON_WIDTH = 860;
-constexpr float RIBBON_INSET = 30;
+constexpr float RIBBON_DROP = 32;
+constexpr float RIBBON_OVERHANG = 76;
 
 constexpr float SCROLLBAR_WIDTH = 28;
 constexpr float SCROLLBAR_MARGIN = 12;
@@ -51,7 +50,7 @@ LayoutRect& FramePopup(Parent root, Color dimmer)
 LayoutRect& AddDialog(Parent parent, std::string_view title, Vector2 size, RibbonColor color)
 {
     const Image& sheet = AddImage(parent, "Dialog", AtCenter({}, size), "popup");
-    const float ribbonWidth = std::min(MAX_RIBBON_WIDTH, size.x - 2 * RIBBON_INSET);
+    const float ribbonWidth = std::min(REFERENCE_SIZE.x, size.x + 2 * RIBBON_OVERHANG);
     AddRibbon(sheet, "Title", AtTop({0, -RIBBON_DROP}, {ribbonWidth, 0}), title, color);
     return sheet.Rectangle();
 }

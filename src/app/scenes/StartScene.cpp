@@ -26,7 +26,7 @@ void AddLogo(Parent parent)
     AddLabel(logo, "Name", AtCenter({0, -350}), "Pipkeep", Text::DISPLAY.Sized(200).In(Palette::GOLD.base));
 }
 
-// They stand behind the bar, which hides their feet.
+// They stand on the plinth of the bar.
 void AddHeroes(Parent bar)
 {
     const LayoutRect& heroes = AddBox(bar, "Heroes", AtCenter({0, 180}));
@@ -48,14 +48,15 @@ void BuildStartScene(Scene& scene)
     const LayoutRect& content = AddSafeArea(canvas);
     AddLogo(content);
 
-    const LayoutRect& progress = AddBox(content, "Progress", AtBottom({0, 270}));
+    const LayoutRect& progress = AddBox(content, "Progress", AtBottom({0, 290}));
     AddHeroes(progress);
-    const Bar bar = AddBar(progress, "Bar", Sized(920, 72), Palette::GOLD.base);
+    AddPanel(progress, "Plinth", AtCenter({0, -26}, {980, 128}), Panel::Light);
+    const Bar bar = AddBar(progress, "Bar", AtCenter({0, -19}, {916, 64}), Palette::GOLD.base);
     bar.fill.SetFillAmount(0);
 
     auto& loading = root.Add<LoadingScene>();
     loading.imProgress = bar.fill;
-    loading.txtLoadStatus = AddLabel(progress, "Status", AtCenter({0, -90}, {960, 0}), "Loading...");
+    loading.txtLoadStatus = AddLabel(progress, "Status", AtCenter({0, -140}, {960, 0}), "Loading...");
     loading.preloadingKeys = {"data", "field", "menu", "backdrop", "sound"};
 }
 
