@@ -2,6 +2,8 @@
 
 #include "app/ViewCatalogues.h"
 #include "app/battlefield/Battlefield.h"
+#include "app/home/CastlePage.h"
+#include "app/home/FightPage.h"
 #include "app/overlays/SpareOverlays.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/StartScene.h"
@@ -16,6 +18,8 @@ void RegisterTemplates()
     RegisterViewCatalogues();
     RegisterSpareOverlays();
     RegisterBattlefieldTemplates();
+    RegisterFightPage();
+    RegisterCastlePage();
 }
 
 // The few calls that run from a lower layer up to a higher one.

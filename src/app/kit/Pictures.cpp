@@ -12,13 +12,6 @@ constexpr float RAYS_TURN_TIME = 24;
 constexpr float BADGE_THROB_SCALE = 1.12F;
 constexpr float BADGE_THROB_PERIOD = 1.1F;
 
-Clip& LoopOf(Parent part)
-{
-    ClipPlayer& player = part.Object().Add<ClipPlayer>();
-    player.clock = Clock::Unscaled;
-    return player.AddAutoLoop();
-}
-
 } // namespace
 
 Sprite MenuSprite(std::string_view key)
@@ -90,6 +83,13 @@ LayoutRect& AddSparkles(Parent parent, const std::vector<Vector2>& points)
         LoopOf(sparkle).Scale(sparkle.Object(), Curve::Swing(twinkle.from, twinkle.to, twinkle.period));
     }
     return sparkles;
+}
+
+Clip& LoopOf(Parent part)
+{
+    ClipPlayer& player = part.Object().Add<ClipPlayer>();
+    player.clock = Clock::Unscaled;
+    return player.AddAutoLoop();
 }
 
 void MakeBob(Parent part, float height, float period)

@@ -5,6 +5,10 @@
 #include "app/kit/Placement.h"
 #include "engine/canvas/Image.h"
 
+namespace Engine {
+class Clip;
+}
+
 namespace Games::Scripts::App::Kit {
 
 // A key without an atlas is one of the menu's: "icon-coin" is "menu/icon-coin". An empty key gives an empty sprite.
@@ -37,6 +41,8 @@ Image& AddRays(Parent parent, Spot spot, Color tint = Colors::WHITE.WithAlpha(0.
 // Stars that twinkle out of step, at those points from the parent's centre.
 LayoutRect& AddSparkles(Parent parent, const std::vector<Vector2>& points);
 
+// An empty clip that the object plays round and round.
+Clip& LoopOf(Parent part);
 // Has the object float up and down by that much from where it stands.
 void MakeBob(Parent part, float height, float period);
 // Has the object swell to that scale and back.

@@ -1,4 +1,6 @@
 #include "app/scenes/MainScene.h"
+#include "app/home/Counters.h"
+#include "app/home/PageBar.h"
 
 #include "app/battlefield/Battlefield.h"
 #include "app/overlays/FlashCover.h"
@@ -18,6 +20,8 @@ void BuildMainScene(Scene& scene)
     stage.AddManager<AtlasLoader>();
     AddServices(stage);
     AddBattlefield(stage);
+    AddPageBar(stage);
+    AddCounters(stage);
 
     AddToast(stage);
     AddNotifyBar(stage);

@@ -1,20 +1,11 @@
 #include "ui/views/UIView.h"
 
+#include "ui/ShowGroup.h"
 #include "ui/transitions/FlashPanelMediator.h"
 #include "ui/views/ScreenData.h"
 #include "ui/views/ViewRegistry.h"
 
 namespace Games::Scripts::UI {
-namespace {
-
-void SetShown(UiGroup& group, bool isShown)
-{
-    group.SetAlpha(isShown ? 1 : 0);
-    group.SetReceivesPointer(isShown);
-    group.SetInteractable(isShown);
-}
-
-} // namespace
 
 struct UIView<>::Registry final : ViewRegistry<UIView<>> {
     Registry() : ViewRegistry(ObjectID::ScreenHolder) {}
