@@ -1,0 +1,21 @@
+// A straight shot that freezes what it meets. It deals no damage, and its skills do nothing at the hit.
+#pragma once
+
+#include "battle/projectiles/PlayerProjectile.h"
+#include "battle/status/InflictStatus.h"
+
+namespace Games::Scripts::Core::Battle {
+
+class FreezePlayerProjectile final : public PlayerProjectile {
+public:
+    Template<BaseStatusEffect> freezeEffect;
+
+private:
+    void OnCollisionCharacter() override
+    {
+        Finish();
+        InflictStatus(freezeEffect, _targetCharacter.Get());
+    }
+};
+
+} // namespace Games::Scripts::Core::Battle

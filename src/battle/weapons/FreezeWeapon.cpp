@@ -1,0 +1,20 @@
+#include "battle/weapons/FreezeWeapon.h"
+
+#include "battle/status/IStatusEffectAble.h"
+#include "foundation/helpers/GameExtension.h"
+
+namespace Games::Scripts::Core::Battle {
+
+void FreezeWeapon::MakeDamage()
+{
+    TargetList candidates = NotQueued(BattleUtils::LstTargetEnemy(Object()));
+    std::erase_if(candidates, [](const ITargetAble* enemy) {
+        const auto* holder = dynamic_cast<const IStatusEffectAble*>(enemy);
+        return holder == nullptr || holder->HasStatusEffect(StatusEffectType::Freeze);
+    });
+    if (!candidates.empty()) {
+        QueueAndShoot(*GameExtension::GetRandom(candidates));
+    }
+}
+
+} // namespace Games::Scripts::Core::Battle
