@@ -2,6 +2,7 @@
 
 #include "app/ViewCatalogues.h"
 #include "app/battlefield/Battlefield.h"
+#include "app/heroes/UpgradeEffect.h"
 #include "app/home/CastlePage.h"
 #include "app/home/FightPage.h"
 #include "app/overlays/SpareOverlays.h"
@@ -18,6 +19,7 @@ void RegisterTemplates()
     RegisterViewCatalogues();
     RegisterSpareOverlays();
     RegisterBattlefieldTemplates();
+    RegisterUpgradeEffect();
     RegisterFightPage();
     RegisterCastlePage();
 }

@@ -12,6 +12,12 @@ void CurrencySprite::Read(JsonObject& json)
     json.Read("icon", icon);
 }
 
+Sprite HeroSprite::WeaponIcon(int weaponId) const
+{
+    const auto index = static_cast<std::size_t>(weaponId) - 1;
+    return index < weaponIcons.size() ? weaponIcons[index] : Sprite();
+}
+
 void HeroSprite::Read(JsonObject& json)
 {
     json.Read("HeroID", HeroID);
@@ -42,6 +48,12 @@ Sprite SOSpriteGame::GetCurrencyIcon(CurrencyType type) const
 {
     const CurrencySprite* currency = FindBy(currencySprites, &CurrencySprite::CurrencyType, type);
     return currency != nullptr ? currency->icon : Sprite();
+}
+
+HeroSprite SOSpriteGame::ArtOf(int heroId) const
+{
+    const HeroSprite* art = GetHeroSpriteData(heroId);
+    return art != nullptr ? *art : HeroSprite();
 }
 
 void SOSpriteGame::Read(JsonObject& json)

@@ -27,6 +27,8 @@ struct HeroSprite {
     // A blank face of the hero's die.
     Sprite diceSideIcon;
 
+    // Weapons are numbered from 1. Empty for one that has no icon.
+    Sprite WeaponIcon(int weaponId) const;
     void Read(JsonObject& json);
 };
 
@@ -36,6 +38,8 @@ public:
     const HeroSprite* GetHeroSpriteData(int heroId) const;
     Sprite GetCurrencyIcon(int heroId) const;
     Sprite GetCurrencyIcon(CurrencyType type) const;
+    // A copy of the hero's entry, or else one whose sprites are all empty.
+    HeroSprite ArtOf(int heroId) const;
 
     void Read(JsonObject& json);
 
