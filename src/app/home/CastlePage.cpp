@@ -4,7 +4,6 @@
 #include "app/home/Sky.h"
 #include "app/kit/Kit.h"
 #include "data/castle/SOCastleData.h"
-#include "engine/canvas/RectMask.h"
 #include "engine/effects/ParticleEffect.h"
 #include "screens/castle/HomeCastleScreen.h"
 
@@ -19,19 +18,28 @@ using UI::HomeCastleScreen;
 constexpr const char* CASTLE_NODE = "ui/castle-node";
 
 constexpr float PITCH = HomeCastleScreen::NODE_PITCH;
-constexpr Vector2 NODE_SIZE{250, 260};
-constexpr float PANEL_HEIGHT = 250;
-// The tower scrolls between the top of the screen and the page bar, and its foot stands above the upgrade panel.
-constexpr float GROUND_HEIGHT = PANEL_HEIGHT + 130;
-constexpr float FIRST_NODE_HEIGHT = GROUND_HEIGHT + 480;
-constexpr float HEADROOM = 1060;
-constexpr float OVERHANG = 400;
+constexpr Vector2 NODE_SIZE{256, 284};
+
+// The tower scrolls between two dark bands: one behind the counters, and the upgrade panel on the page bar.
+constexpr float HEADER_HEIGHT = COUNTER_BAR_HEIGHT + 16;
+constexpr float PANEL_HEIGHT = 286;
+constexpr float BAND_RIM = 8;
+constexpr Color BAND_COLOR = Color::Hex(0x4A43A0);
+constexpr Color LAWN_COLOR = Color::Hex(0x90CA6E);
+// How far the bands and the lawn run on out of sight: under a notch, or into view when the track is overdragged.
+constexpr float OVERHANG = 1600;
+
+// Heights from the foot of the track.
+constexpr float HORIZON = 130;
+constexpr float FIRST_NODE_HEIGHT = 610;
+// Above the last node, for the roof.
+constexpr float HEADROOM = 920;
 
 constexpr std::array<Cloud, 4> CLOUDS{{
     {"cloud-1", {-470, 520}, 8},
     {"cloud-2", {450, 250}, 13},
     {"cloud-2", {-420, -60}, 10, 0.8F},
-    {"cloud-1", {400, 760}, 6, 0.7F},
+    {"cloud-1", {400, 680}, 6, 0.7F},
 }};
 
 void BuildNode(SceneObject& root)
@@ -39,8 +47,8 @@ void BuildNode(SceneObject& root)
     auto& node = root.Add<UI::RewardNode>();
     AtCenter({}, NODE_SIZE).ApplyTo(LayoutRect::Of(root));
     node.bg = root.Add<Image>(MenuSprite("node-locked"));
-    node.icon = AddImage(root, "Icon", AtCenter({0, 40}, {132, 132}));
-    node.valueTxt = AddLabel(root, "Value", AcrossMiddle(-60, 76, 28), {}, Text::HEADING.Sized(60));
+    node.icon = AddImage(root, "Icon", AtCenter({0, 42}, {136, 136}));
+    node.valueTxt = AddLabel(root, "Value", AcrossMiddle(-52, 76, 34), {}, Text::HEADING.Sized(60));
     node.upgradeableIcon = AddBadge(root);
 
     SceneObject& burst = AddBox(root, "Burst").Object();
@@ -70,9 +78,8 @@ void AddTower(Parent content, int storeys)
 {
     LayoutRect& tower = AddBox(content, "Tower", Stretched());
     tower.ignoresLayout = true;
-    AddImage(tower, "Hills", OnTower(0, GROUND_HEIGHT + 110, {1500, 0}), "tower-hills");
-    AddTint(tower, "Lawn", AcrossBottom((GROUND_HEIGHT - 4 * OVERHANG) / 2, GROUND_HEIGHT + 4 * OVERHANG),
-            Color::Hex(0x90CA6E));
+    AddTint(tower, "Lawn", AcrossBottom(HORIZON - OVERHANG / 2, OVERHANG), LAWN_COLOR);
+    AddImage(tower, "Hills", OnTower(0, HORIZON + 110), "tower-hills");
 
     float height = FIRST_NODE_HEIGHT;
     for (int storey = 0; storey < storeys; ++storey, height += PITCH) {
@@ -101,9 +108,8 @@ void AddProgressLine(HomeCastleScreen& screen, Parent content)
 void AddTrack(HomeCastleScreen& screen, Parent safeArea)
 {
     const Insets ends{0, HEADROOM - NODE_SIZE.y / 2, 0, FIRST_NODE_HEIGHT - NODE_SIZE.y / 2};
-    ScrollView& track = AddScrollList(safeArea, "Track", Stretched({0, 0, 0, PAGE_BAR_HEIGHT}), 0, ends);
-    // The tower runs on under a notch, and under the page bar.
-    track.Object().Get<RectMask>().insets = Insets::All(-OVERHANG);
+    const Spot between = Stretched({0, HEADER_HEIGHT, 0, PAGE_BAR_HEIGHT + PANEL_HEIGHT});
+    ScrollView& track = AddScrollList(safeArea, "Track", between, 0, ends);
     screen.scrollRect = track;
 
     const Handle<SOCastleData>& table = SOCastleData::Instance();
@@ -120,16 +126,28 @@ void AddTrack(HomeCastleScreen& screen, Parent safeArea)
     screen.regen = MenuSprite("icon-regen");
 }
 
+// Its rim runs along the edge that faces the tower: the top (1) or the bottom (0).
+Image& AddBand(Parent safeArea, std::string name, Spot spot, float rimEdge)
+{
+    Image& band = AddTint(safeArea, std::move(name), spot, BAND_COLOR);
+    band.Rectangle()
+        .AddChild("Bevel")
+        .StretchWidth(rimEdge, 0, 2 * BAND_RIM)
+        .Add<Image>(Sprite(), Palette::NIGHT.light);
+    band.Rectangle().AddChild("Rim").StretchWidth(rimEdge, 0, BAND_RIM).Add<Image>(Sprite(), Palette::INK);
+    return band;
+}
+
 void AddUpgradePanel(HomeCastleScreen& screen, Parent safeArea)
 {
-    const Spot spot = AtBottom({0, PAGE_BAR_HEIGHT + 56 + PANEL_HEIGHT / 2}, {1020, PANEL_HEIGHT});
-    Image& panel = AddPanel(safeArea, "Upgrade", spot, Panel::Dark);
-    panel.blocksPointer = true;
+    const float top = PAGE_BAR_HEIGHT + PANEL_HEIGHT;
+    const Image& band = AddBand(safeArea, "Upgrade", AcrossBottom(top - OVERHANG / 2, OVERHANG), Anchor::TOP.y);
+    const LayoutRect& panel = AddBox(band, "Offer", AtTop({0, -136}));
 
-    const Image& well = AddPanel(panel, "Well", AtLeft({306, 4}, {548, 176}), Panel::Well);
-    screen.castleUpgradeTxt = AddLabel(well, "Gain", Stretched(Insets::Symmetric(24, 8)), {}, Text::HEADING);
+    const Image& well = AddPanel(panel, "Well", AtCenter({-214, 4}, {588, 180}), Panel::Well);
+    screen.castleUpgradeTxt = AddLabel(well, "Gain", Stretched(Insets::Symmetric(24, 8)), {}, Text::HEADING.Sized(60));
 
-    const PriceButton buy = AddPriceButton(panel, "LevelUpCastleBtn", AtRight({-226, 0}, {392, 196}),
+    const PriceButton buy = AddPriceButton(panel, "LevelUpCastleBtn", AtCenter({306, 0}, {404, 196}),
                                            ButtonColor::Green, "icon-coin", "Upgrade");
     screen.levelUpCastleBtn = buy.button;
     screen.priceTxt = buy.price;
@@ -148,7 +166,7 @@ void BuildCastlePage(HomeCastleScreen& screen)
     }
 
     AddTrack(screen, safeArea);
-    AddRibbon(safeArea, "Title", AtTop({0, -COUNTER_BAR_HEIGHT - 90}, {600, 0}), "Tower", RibbonColor::Blue);
+    AddBand(safeArea, "Header", AcrossTop(OVERHANG / 2 - HEADER_HEIGHT, OVERHANG), Anchor::BOTTOM.y);
     AddUpgradePanel(screen, safeArea);
 }
 

@@ -21,7 +21,7 @@ constexpr std::array<Cloud, 4> CLOUDS{{
     {"cloud-1", {-450, 560}, 9},
     {"cloud-2", {440, 590}, 14},
     {"cloud-2", {130, 860}, 6, 0.7F},
-    {"cloud-1", {-260, 1000}, 11, 0.8F},
+    {"cloud-1", {-260, 1050}, 11, 0.8F},
 }};
 
 struct Monster {
@@ -35,9 +35,9 @@ struct Monster {
 
 // The common enemy, the elite and the boss.
 constexpr std::array<Monster, 3> MONSTERS{{
-    {{-52, -212}, {216, 220}, 1.1F},
-    {{-330, -232}, {280, 280}, 1.5F, true},
-    {{296, -250}, {422, 380}, 2.3F},
+    {{-52, -200}, {216, 220}, 1.1F},
+    {{-330, -222}, {280, 280}, 1.5F, true},
+    {{296, -240}, {422, 380}, 2.3F},
 }};
 
 // The title and the controls take half of what a tall phone adds to their end of the screen.
@@ -87,7 +87,7 @@ void BuildAreaNode(SceneObject& root)
 
 void AddAreaTrack(HomeFightingScreen& screen, Parent content)
 {
-    const Image& panel = AddPanel(content, "Areas", At(CONTROLS_ANCHOR, {0, 100}, {972, 168}), Panel::Light);
+    const Image& panel = AddPanel(content, "Areas", At(CONTROLS_ANCHOR, {0, 104}, {972, 168}), Panel::Light);
     screen.levelTxt = AddCaption(panel, "Area", AtTop({0, 4}, {310, 76}));
 
     const RowLayout& row = AddRow(panel, "Nodes", AtCenter({0, -4}), 44);
@@ -103,11 +103,11 @@ void AddAreaTrack(HomeFightingScreen& screen, Parent content)
 // The press scales the button, so it is the box around it that throbs.
 Button& AddFightButton(Parent content)
 {
-    const LayoutRect& holder = AddBox(content, "Start", At(CONTROLS_ANCHOR, {0, -96}));
+    const LayoutRect& holder = AddBox(content, "Start", At(CONTROLS_ANCHOR, {0, -92}));
     MakeThrob(holder, 1.04F, 1.6F);
 
     Button& button = AddButton(holder, "FightBtn", Sized(580, 196), ButtonColor::Gold, "Fight");
-    TextOf(button).style.size = 104;
+    TextOf(button).style.size = 98;
     auto& shine = button.Object().Add<ShineSweep>();
     shine.rest = 2.2F;
     shine.Play();
@@ -120,7 +120,7 @@ void BuildFightPage(HomeFightingScreen& screen)
     LayoutRect& content = FrameScreen(screen, "backdrop/home");
     AddScenery(screen);
 
-    screen.txtNameChapter = AddRibbon(content, "Chapter", At(TITLE_ANCHOR, {0, 146}, {930, 0}), {});
+    screen.txtNameChapter = AddRibbon(content, "Chapter", At(TITLE_ANCHOR, {0, 146}, {960, 0}), {});
     AddAreaTrack(screen, content);
     screen.fightBtn = AddFightButton(content);
 

@@ -26,7 +26,8 @@ constexpr std::array<Page, 5> PAGES{{
     {HomePage::Tower, "Tower", "icon-tower"},
 }};
 
-constexpr Vector2 ICON_SIZE{136};
+constexpr Vector2 ICON_SIZE{152};
+constexpr Color CLOSED_TINT = Color::Hex(0xA9A3D9);
 // How far the bar's ground runs on past the safe area, for a device that keeps an edge of the screen to itself.
 constexpr float OVERHANG = 400;
 
@@ -36,6 +37,7 @@ void AddGround(Parent safeArea)
     AddTint(safeArea, "Foot", AcrossBottom(-OVERHANG / 2 + 1, OVERHANG, -OVERHANG), Palette::NIGHT.shade);
     AddImage(safeArea, "Ground", AcrossBottom(PAGE_BAR_HEIGHT / 2, PAGE_BAR_HEIGHT, -OVERHANG), "page-tab")
         .blocksPointer = true;
+    AddTint(safeArea, "Rim", AcrossBottom(PAGE_BAR_HEIGHT + 1, 6, -OVERHANG), Palette::INK);
 }
 
 UI::HomePageButton& AddPageButton(Parent row, const Page& page, Vector2 size)
@@ -46,12 +48,12 @@ UI::HomePageButton& AddPageButton(Parent row, const Page& page, Vector2 size)
     item.button = MakeButton(tab);
     item.icon = AddImage(tab, "Icon", AtCenter({}, ICON_SIZE), page.icon);
     item.title = AddLabel(tab, "Title", AcrossBottom(52, 70, 12), page.title, Text::HEADING);
-    item.upgradeableIcon = AddBadge(tab, Badge::Upgrade, AtCenter({52, 62}, {68, 68}));
+    item.upgradeableIcon = AddBadge(tab, Badge::Upgrade, AtCenter({54, 68}, {68, 68}));
     item.upgradeableIcon->SetActive(false);
 
     if (page.page == HomePage::Shop) {
-        item.icon->color = Color::Hex(0xA9A3D9);
-        AddImage(*item.icon, "Padlock", AtCenter({36, -34}, {84, 84}), "icon-lock");
+        item.icon->color = CLOSED_TINT;
+        AddImage(*item.icon, "Padlock", AtCenter({38, -32}, {88, 88}), "icon-lock");
     }
     return item;
 }
@@ -63,6 +65,8 @@ void AddPageBar(const Stage& stage)
     LayoutRect& safeArea = AddSafeArea(stage.pageBar, "HomePageManager");
     auto& bar = safeArea.Add<UI::HomePageManager>();
     bar.cg = safeArea.Add<UiGroup>();
+    bar.selectedIconOffset = {0, 58};
+    bar.selectedIconScale = Vector3(1.32F);
     bar.selectedButtonSprite = MenuSprite("page-tab-selected");
     bar.unselectedButtonSprite = MenuSprite("page-tab");
 
