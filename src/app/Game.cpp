@@ -8,6 +8,7 @@
 #include "app/overlays/SpareOverlays.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/StartScene.h"
+#include "app/shots/HeroTemplates.h"
 #include "data/DesignData.h"
 
 namespace Games::Scripts::App {
@@ -19,6 +20,7 @@ void RegisterTemplates()
     RegisterViewCatalogues();
     RegisterSpareOverlays();
     RegisterBattlefieldTemplates();
+    RegisterHeroTemplates();
     RegisterUpgradeEffect();
     RegisterFightPage();
     RegisterCastlePage();

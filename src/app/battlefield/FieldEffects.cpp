@@ -21,7 +21,7 @@ constexpr Color PALE_GOLD = Kit::Palette::GOLD.light;
 void BuildSmoke(SceneObject& root)
 {
     auto& puffs = root.Add<ParticleEffect>(
-        ParticleSettings{.sprites = {Sprite("field/smoke-1"), Sprite("field/smoke-2"), Sprite("field/smoke-3")},
+        ParticleSettings{.sprites = SmokeSprites(),
                          .sortingOrder = FieldOrder::EFFECTS,
                          .burst = 5,
                          .shape = EmitterShape::Ring(0.2F),

@@ -14,4 +14,9 @@ SpriteRenderer& AddPicture(SceneObject& parent, std::string_view spriteKey, int 
     return AddPoint(parent, std::string(spriteKey), position).Add<SpriteRenderer>(Sprite(spriteKey), order);
 }
 
+std::vector<Sprite> SmokeSprites()
+{
+    return {Sprite("field/smoke-1"), Sprite("field/smoke-2"), Sprite("field/smoke-3")};
+}
+
 } // namespace Games::Scripts::App

@@ -12,4 +12,7 @@ SceneObject& AddPoint(SceneObject& parent, std::string name, Vector2 position = 
 // A new child that shows the sprite, and is named after it.
 SpriteRenderer& AddPicture(SceneObject& parent, std::string_view spriteKey, int order, Vector2 position = Vector2(0));
 
+// The puffs, for particles.
+std::vector<Sprite> SmokeSprites();
+
 } // namespace Games::Scripts::App

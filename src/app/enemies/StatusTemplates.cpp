@@ -96,6 +96,12 @@ void BuildFreeze(SceneObject& root)
     AddOnlyState(picture, Playback::Once).Stretch(ice, {{0, {0.8F, 0.2F}}, {0.18F, {1, 1}, Ease::OutBack}});
 }
 
+void BuildLongFreeze(SceneObject& root)
+{
+    BuildFreeze(root);
+    root.Get<FreezeeStatus>().freezingTime = 4;
+}
+
 } // namespace
 
 void RegisterStatusTemplates()
@@ -103,6 +109,7 @@ void RegisterStatusTemplates()
     ObjectTemplate::Register("status/burn", BuildBurn);
     ObjectTemplate::Register("status/poison", BuildPoison);
     ObjectTemplate::Register("status/freeze", BuildFreeze);
+    ObjectTemplate::Register("status/long-freeze", BuildLongFreeze);
 }
 
 } // namespace Games::Scripts::App

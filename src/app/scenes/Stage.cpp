@@ -12,8 +12,6 @@ namespace {
 // At the reference shape, a world unit is then 100 canvas units.
 constexpr float CAMERA_SIZE = 9.6F;
 constexpr float CAMERA_DISTANCE = 20;
-// Height shows as a shift up the screen, so that arcs bow and dice show a side.
-constexpr float FIELD_DEPTH_SHEAR = 0.3F;
 
 } // namespace
 

@@ -20,6 +20,9 @@ constexpr const char* UI_EFFECTS = "UIVFX";
 
 } // namespace LayerName
 
+// How far up the screen a unit of height above the battlefield shows.
+constexpr float FIELD_DEPTH_SHEAR = 0.3F;
+
 struct Stage {
     Scene& scene;
 

@@ -1,0 +1,9 @@
+// The templates of the five heroes. A hero is only its weapons: the slot shows its portrait and its die.
+#pragma once
+
+namespace Games::Scripts::App {
+
+// With everything that they fire, and their skills.
+void RegisterHeroTemplates();
+
+} // namespace Games::Scripts::App
