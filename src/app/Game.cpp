@@ -5,7 +5,13 @@
 #include "app/heroes/UpgradeEffect.h"
 #include "app/home/CastlePage.h"
 #include "app/home/FightPage.h"
+#include "app/hud/BattleHud.h"
+#include "app/hud/BattleScreenSeam.h"
+#include "app/hud/PausePopups.h"
 #include "app/overlays/SpareOverlays.h"
+#include "app/rewards/Reel.h"
+#include "app/rewards/ResultPopup.h"
+#include "app/rewards/UnpackPopup.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/StartScene.h"
 #include "app/shots/HeroTemplates.h"
@@ -19,6 +25,11 @@ void RegisterTemplates()
 {
     RegisterViewCatalogues();
     RegisterSpareOverlays();
+    RegisterBattleHud();
+    RegisterPausePopups();
+    RegisterResultPopup();
+    RegisterUnpackPopup();
+    RegisterReel();
     RegisterBattlefieldTemplates();
     RegisterHeroTemplates();
     RegisterUpgradeEffect();
@@ -27,7 +38,10 @@ void RegisterTemplates()
 }
 
 // The few calls that run from a lower layer up to a higher one.
-void ConnectSeams() {}
+void ConnectSeams()
+{
+    ConnectBattleScreens();
+}
 
 } // namespace
 

@@ -37,7 +37,7 @@ protected:
     void Build(const std::function<void(LayoutRect&)>& build)
     {
         const auto fill = [&build](SceneObject& root) { build(LayoutRect::Of(root).Stretch()); };
-        ObjectTemplate::Register("Sample", fill).Instantiate(&stage->battleHud.Object());
+        ObjectTemplate::Register("Sample", fill).Instantiate(&stage->screens.Object());
         Step();
     }
 

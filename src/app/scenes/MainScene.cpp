@@ -5,6 +5,7 @@
 #include "app/battlefield/Battlefield.h"
 #include "app/overlays/FlashCover.h"
 #include "app/overlays/Messages.h"
+#include "app/rewards/PickupHeap.h"
 #include "app/scenes/Stage.h"
 #include "app/services/Services.h"
 #include "foundation/assets/AtlasLoader.h"
@@ -22,6 +23,7 @@ void BuildMainScene(Scene& scene)
     AddBattlefield(stage);
     AddPageBar(stage);
     AddCounters(stage);
+    AddPickupHeap(stage);
 
     AddToast(stage);
     AddNotifyBar(stage);

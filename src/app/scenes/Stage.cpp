@@ -9,8 +9,6 @@
 namespace Games::Scripts::App {
 namespace {
 
-// At the reference shape, a world unit is then 100 canvas units.
-constexpr float CAMERA_SIZE = 9.6F;
 constexpr float CAMERA_DISTANCE = 20;
 
 } // namespace
@@ -54,7 +52,6 @@ Stage BuildStage(Scene& scene)
                       .cameraOverlay3D = cameraOverlay3D,
                       .cameraUIVFX = cameraUIVFX,
                       .canvas = canvas,
-                      .battleHud = holder("BattleHud"),
                       .screens = holder("Screens"),
                       .pageBar = holder("PageBar"),
                       .popups = holder("Popups"),
