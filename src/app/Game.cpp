@@ -15,6 +15,7 @@
 #include "app/scenes/MainScene.h"
 #include "app/scenes/StartScene.h"
 #include "app/shots/HeroTemplates.h"
+#include "app/upgrades/UpgradeChoice.h"
 #include "data/DesignData.h"
 
 namespace Games::Scripts::App {
@@ -33,6 +34,7 @@ void RegisterTemplates()
     RegisterBattlefieldTemplates();
     RegisterHeroTemplates();
     RegisterUpgradeEffect();
+    RegisterUpgradePopup();
     RegisterFightPage();
     RegisterCastlePage();
 }

@@ -1,6 +1,7 @@
 #include "battle/BattleTest.h"
 
 #include "battle/control/BattlePause.h"
+#include "battle/experience/ExpController.h"
 #include "battle/spawning/SpawnCharacterInBattle.h"
 #include "data/records/PlayerModel.h"
 #include "data/signals/GameSignal.h"
@@ -50,10 +51,26 @@ void BattleTest::BeginBattle(int level)
     GameSignal::Battle::OnBeginStartBattle.Dispatch(level);
 }
 
+bool BattleTest::IsChoiceOpen()
+{
+    const UpgradePopup* popup = UpgradePopup::GetView();
+    return popup != nullptr && popup->IsOpen();
+}
+
+UpgradePopup& BattleTest::AwaitChoice()
+{
+    if (!StepUntil(IsChoiceOpen)) {
+        throw std::runtime_error("No choice of cards opened");
+    }
+    return *UpgradePopup::GetView();
+}
+
 void BattleTest::StartFight(int level)
 {
     BeginBattle(level);
+    AwaitChoice().Close();
     BattlePause::ReleaseAll();
+    ExpController::Instance().SetExpReceiveBlocked(true);
     BattleController::SetStateBattle(BattleState::Fighting);
 }
 

@@ -5,6 +5,7 @@
 #include "battle/characters/EnemyUnit.h"
 #include "battle/control/BattleController.h"
 #include "battle/control/BattleScreens.h"
+#include "battle/upgrades/UpgradePopup.h"
 #include "data/campaign/SOCampaign.h"
 #include "support/GameTest.h"
 
@@ -28,6 +29,9 @@ protected:
 
     // As the fight button does, but without changing screens. The level also becomes the player's.
     static void BeginBattle(int level = 1);
+    static bool IsChoiceOpen();
+    // Steps until the cards are on show. Throws if they never are.
+    UpgradePopup& AwaitChoice();
     // A running fight with the level's waves, but without heroes and without experience.
     void StartFight(int level = 1);
     // The same without the waves.

@@ -2,6 +2,7 @@
 
 #include "app/battlefield/FieldOrder.h"
 #include "app/battlefield/FieldParts.h"
+#include "app/heroes/HeroSlots.h"
 #include "app/kit/Palette.h"
 #include "battle/castle/BaseCastle.h"
 #include "battle/castle/HealthCastle.h"
@@ -81,6 +82,7 @@ void BuildCastle(SceneObject& root, const std::string& theme)
     castle.healthCastleBar = AddHealthBar(root);
     castle.entityFadingOnHit = root.Add<EntityFadingOnHit>();
     castle.entityFadingOnHit->entityRender = AddRig(root, "field/castle-" + theme);
+    AddSlotSockets(root);
 
     const auto& [min, max] = CASTLE_BORDER;
     for (const Vector2& corner : {min, Vector2(max.x, min.y), max, Vector2(min.x, max.y)}) {

@@ -3,6 +3,7 @@
 #include "app/home/PageBar.h"
 
 #include "app/battlefield/Battlefield.h"
+#include "app/heroes/HeroSlots.h"
 #include "app/overlays/FlashCover.h"
 #include "app/overlays/Messages.h"
 #include "app/rewards/PickupHeap.h"
@@ -21,6 +22,7 @@ void BuildMainScene(Scene& scene)
     stage.AddManager<AtlasLoader>();
     AddServices(stage);
     AddBattlefield(stage);
+    AddHeroSlots(stage);
     AddPageBar(stage);
     AddCounters(stage);
     AddPickupHeap(stage);

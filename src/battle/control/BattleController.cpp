@@ -6,6 +6,7 @@
 #include "battle/control/BattleScreens.h"
 #include "battle/control/BattleSetup.h"
 #include "battle/control/GameController.h"
+#include "battle/experience/ExpController.h"
 #include "battle/spawning/SpawnCharacterInBattle.h"
 #include "battle/states/FsmUpdateManagerJob.h"
 #include "data/campaign/SOCampaign.h"
@@ -209,6 +210,7 @@ void BattleController::StopReviveEffect()
 void BattleController::SetReviving(bool isReviving)
 {
     spawnObjInBattle->SetSpawnPaused(isReviving);
+    ExpController::Instance().SetExpReceiveBlocked(isReviving);
     reviveEffect->Object().SetActive(isReviving);
 }
 
