@@ -59,12 +59,18 @@ HealthBar& AddHealthBar(SceneObject& root, const EnemyKind& kind)
     return bar;
 }
 
-BaseAttackState& AddAttackState(SceneObject& root)
+BaseAttackState& AddAttackState(SceneObject& root, const EnemyKind& kind)
 {
-    return root.Add<EnemyMeleeAttackState>();
+    if (!kind.IsRanged()) {
+        return root.Add<EnemyMeleeAttackState>();
+    }
+    auto& attack = root.Add<EnemyRangeAttackState>();
+    attack.projectile = ObjectTemplate(kind.shot);
+    attack.posInitShot = AddPoint(root, "Muzzle", kind.muzzle - Vector2(0, kind.BodyHeight() / 2));
+    return attack;
 }
 
-BaseCharacterStateMachine& AddStates(SceneObject& root, [[maybe_unused]] const EnemyKind& kind)
+BaseCharacterStateMachine& AddStates(SceneObject& root, const EnemyKind& kind)
 {
     using enum IState::StateID;
 
@@ -74,7 +80,7 @@ BaseCharacterStateMachine& AddStates(SceneObject& root, [[maybe_unused]] const E
     auto& move = root.Add<BaseMoveState>();
     move.canEnterToStates = {Idle, Attack};
 
-    BaseAttackState& attack = AddAttackState(root);
+    BaseAttackState& attack = AddAttackState(root, kind);
     attack.canEnterToStates = {Idle, Move};
 
     auto& machine = root.Add<BaseCharacterStateMachine>();

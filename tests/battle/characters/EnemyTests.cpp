@@ -1,6 +1,7 @@
 #include "battle/BattleTest.h"
 #include "battle/characters/HealthBar.h"
 #include "battle/characters/KillEnemyOnContact.h"
+#include "battle/control/BattleSetup.h"
 #include "battle/states/BaseCharacterStateMachine.h"
 #include "data/castle/SOCastleData.h"
 #include "engine/physics/Collider.h"
@@ -49,6 +50,19 @@ TEST_F(Enemies, ABlowMissesWhenTheAttackerIsKilledOrThrownBackInItsWindUp)
     StepSeconds(1);
     EXPECT_EQ(CastleHp(), full);
     EXPECT_EQ(StateOf(thrown), IState::StateID::Move);
+}
+
+TEST_F(Enemies, TheRangedOnesHurtTheCastleOnlyWhenTheirShotArrives)
+{
+    for (const auto& [level, type] : {std::pair{8, EnemyType::Elite}, {15, EnemyType::Boss}}) {
+        StartEmptyFight(level);
+        const float full = CastleHp();
+        SpawnDummy({0, 3.7F}, {.atk = 10}, type);
+        ASSERT_TRUE(StepUntil([] { return BattleSetup::HolderProjectile()->ChildCount() == 1; }));
+        EXPECT_EQ(CastleHp(), full);
+        ASSERT_TRUE(StepUntil([] { return BattleSetup::HolderProjectile()->ChildCount() == 0; }));
+        EXPECT_EQ(CastleHp(), full - 10);
+    }
 }
 
 TEST_F(Enemies, TheFrameDriverTicksTenAFrameWithoutWrapping)
