@@ -2,6 +2,7 @@
 
 #include "app/ViewCatalogues.h"
 #include "app/battlefield/Battlefield.h"
+#include "app/collection/Collection.h"
 #include "app/heroes/UpgradeEffect.h"
 #include "app/home/CastlePage.h"
 #include "app/home/FightPage.h"
@@ -25,6 +26,7 @@ namespace {
 void RegisterTemplates()
 {
     RegisterViewCatalogues();
+    RegisterCollectionScreens();
     RegisterSpareOverlays();
     RegisterBattleHud();
     RegisterPausePopups();

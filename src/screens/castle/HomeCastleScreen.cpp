@@ -5,8 +5,8 @@
 #include "data/signals/GameSignal.h"
 #include "engine/canvas/Layout.h"
 #include "foundation/helpers/NumberText.h"
+#include "screens/Refusal.h"
 #include "screens/counters/PlayerCurrencyView.h"
-#include "ui/overlays/Toast.h"
 
 #include <fmt/format.h>
 
@@ -167,8 +167,7 @@ void HomeCastleScreen::OnLevelUpCastle()
         return;
     }
     if (!PlayerModel::CurrencyData().Spend(CurrencyType::Gold, RowOf(CurrentLevel() + 1).PriceToPay())) {
-        Toast::Show(NOT_ENOUGH_GOLD);
-        Log::Error(NOT_ENOUGH_GOLD);
+        ShowRefusal(NOT_ENOUGH_GOLD);
         return;
     }
     PlayerModel::CastleData().LevelUp();

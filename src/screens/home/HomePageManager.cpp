@@ -5,7 +5,9 @@
 #include "data/signals/GameSignal.h"
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/Layout.h"
+#include "screens/book/HomeSkillScreen.h"
 #include "screens/castle/HomeCastleScreen.h"
+#include "screens/heroes/HomeHeroScreen.h"
 #include "screens/home/HomeFightingScreen.h"
 #include "ui/ShowGroup.h"
 #include "ui/views/UIPopup.h"
@@ -18,8 +20,8 @@ void OpenScreenOf(HomePage page)
     switch (page) {
     case HomePage::Fight: UIView<HomeFightingScreen>::OpenViewAsync(); break;
     case HomePage::Tower: UIView<HomeCastleScreen>::OpenViewAsync(); break;
-    case HomePage::Skill:
-    case HomePage::Hero:
+    case HomePage::Skill: UIView<HomeSkillScreen>::OpenViewAsync(); break;
+    case HomePage::Hero: UIView<HomeHeroScreen>::OpenViewAsync(); break;
     case HomePage::Shop: break;
     }
 }
