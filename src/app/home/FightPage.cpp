@@ -57,7 +57,7 @@ Image& AddMonster(Parent scenery, const Monster& monster)
 {
     const LayoutRect& stand = AddBox(scenery, "Monster", AtCenter(monster.feet));
     stand.Object().SetLocalScale({monster.facesRight ? -1 : 1, 1, 1});
-    AddImage(stand, "Shadow", AtCenter({0, 18}, monster.frame.x * Vector2(0.9F, 0.26F)), "shadow");
+    AddImage(stand, "Shadow", AtCenter({0, 16}, {monster.frame.x * 0.6F + 150, 96}), "shadow").keepsAspect = false;
 
     Image& figure = AddImage(stand, "Figure", AtCenter({}, monster.frame));
     figure.Rectangle().SetPivot(Anchor::BOTTOM);
