@@ -8,6 +8,7 @@ namespace Games::Scripts::App {
 namespace {
 
 constexpr Color SMOKE_GREY = Color::Hex(0xD9D2E6);
+constexpr Color GUNSMOKE = Color::Hex(0x9D97BA);
 
 void AddFlash(SceneObject& root, std::string_view spriteKey, Color color, float radius, float lifetime)
 {
@@ -74,7 +75,7 @@ void AddPuffs(SceneObject& root, Color color, float radius)
 
 void BuildImpact(SceneObject& root, Impact impact, const Kit::Palette::Hue& hue, float radius)
 {
-    constexpr float QUICK = 0.15F;
+    constexpr float QUICK = 0.18F;
     constexpr float SLOW = 0.28F;
     const std::vector<Color> bright{Colors::WHITE, hue.light, hue.base};
 
@@ -90,7 +91,7 @@ void BuildImpact(SceneObject& root, Impact impact, const Kit::Palette::Hue& hue,
     case Impact::Explosion:
         AddShockRing(root, Kit::Palette::GOLD.light, radius);
         AddPuffs(root, SMOKE_GREY, radius);
-        AddFlash(root, "field/blast", Colors::WHITE, 0.85F * radius, SLOW);
+        AddFlash(root, "field/blast", Colors::WHITE, 0.75F * radius, SLOW);
         AddScatter(root, "field/ember", {Colors::WHITE}, 5, 0.3F, radius);
         break;
     case Impact::Nova:
@@ -107,8 +108,8 @@ void BuildImpact(SceneObject& root, Impact impact, const Kit::Palette::Hue& hue,
         break;
     case Impact::Dust:
         AddShockRing(root, Colors::WHITE, radius);
-        AddPuffs(root, Kit::Palette::CREAM.base, radius);
-        AddFlash(root, "field/hit-spark", Colors::WHITE, 0.65F * radius, QUICK);
+        AddPuffs(root, GUNSMOKE, radius);
+        AddFlash(root, "field/hit-spark", Colors::WHITE, 0.7F * radius, SLOW);
         AddScatter(root, "field/debris", {Colors::WHITE}, 5, 0.28F, radius);
         break;
     }

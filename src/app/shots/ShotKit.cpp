@@ -15,7 +15,9 @@ namespace {
 
 // Generous, because a straight shot does not lead a walking target.
 constexpr float HIT_RADIUS = 0.35F;
-constexpr float TRAIL_LENGTH = 1.9F;
+// An area shot comes nearer, so that its blast lies among the enemies and not in front of them.
+constexpr float AREA_HIT_RADIUS = 0.2F;
+constexpr float TRAIL_LENGTH = 2.4F;
 constexpr float WAKE_PARTICLES_PER_UNIT = 2.5F;
 
 void AddTrail(SceneObject& root, const ShotKind& kind)
@@ -24,8 +26,9 @@ void AddTrail(SceneObject& root, const ShotKind& kind)
     trail.sprite = Sprite("field/trail");
     trail.sortingOrder = FieldOrder::SHOTS - 2;
     trail.width = kind.trailWidth;
+    trail.widthOverLife = Curve::Ramp(1, 0.45F);
     trail.lifetime = TRAIL_LENGTH / kind.speed;
-    trail.colorOverLife = Keyframes<Color>::Ramp(kind.hue.light, kind.hue.base);
+    trail.colorOverLife = Keyframes<Color>::Ramp(Lerp(kind.hue.light, kind.hue.base, 0.5F), kind.hue.shade);
 }
 
 void AddWake(SceneObject& picture, const ShotKind& kind)
@@ -96,9 +99,9 @@ void BuildShot(BaseProjectile& projectile, const ShotKind& kind)
     SceneObject& root = projectile.Object();
     ProjectileData& data = projectile.data;
     data.moveSpeed = kind.speed;
-    data.radiusCollided = HIT_RADIUS;
     data.hitFx = ImpactTemplate(kind.name);
     data.aoe = kind.splash > 0;
+    data.radiusCollided = data.aoe ? AREA_HIT_RADIUS : HIT_RADIUS;
     data.radiusAoeLimit = data.aoe ? kind.radius : 0;
     data.percentAoeDame = kind.splash;
     projectile.audioHit = kind.audioHit;

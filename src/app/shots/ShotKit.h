@@ -15,7 +15,7 @@ struct ShotKind {
     // The picture is "field/shot-<picture>"; by default that of its name.
     std::string_view picture;
     // Of its trail and its impact.
-    Kit::Palette::Hue hue = Kit::Palette::CREAM;
+    Kit::Palette::Hue hue{Colors::WHITE, Colors::WHITE, Colors::WHITE};
 
     // A straight shot tests for a hit once a frame. Up to 22 units a second, none steps over the smallest enemy at 20
     // frames a second.
@@ -32,7 +32,7 @@ struct ShotKind {
     float splash = 0;
     AudioType audioHit = AudioType::None;
 
-    float trailWidth = 0.16F;
+    float trailWidth = 0.22F;
     Wake wake = Wake::None;
     // In degrees a second. Without one the picture points the way it flies.
     std::optional<float> spin;

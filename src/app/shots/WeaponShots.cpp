@@ -33,7 +33,7 @@ void FinishVolley(ArcherSpecial& volley)
 void RegisterArcherShots()
 {
     RegisterShot<ArcherArrow>({.name = "bow", .speed = 16});
-    RegisterShot<ArcherArrow>({.name = "crossbow", .hue = GOLD, .speed = 21, .radius = 0.65F, .trailWidth = 0.36F});
+    RegisterShot<ArcherArrow>({.name = "crossbow", .hue = RED, .speed = 21, .radius = 0.65F, .trailWidth = 0.36F});
     RegisterShot<ArcherSpecial>({.name = "volley",
                                  .hue = GREEN,
                                  .speed = 9,
@@ -133,7 +133,7 @@ void AddSecondBullet(PlayerProjectile& shot)
 
 void RegisterGunslingerShots()
 {
-    RegisterShot<PlayerProjectile>({.name = "pistol", .hue = GOLD, .speed = 22, .radius = 0.35F, .trailWidth = 0.2F});
+    RegisterShot<PlayerProjectile>({.name = "pistol", .hue = ORANGE, .speed = 22, .radius = 0.35F});
     // The weapon fires without a sound, so the bang comes with the hit.
     RegisterShot<PlayerProjectile>(
         {.name = "twin-guns", .speed = 20, .radius = 0.55F, .audioHit = WeaponSound::GUN, .trailWidth = 0.55F},

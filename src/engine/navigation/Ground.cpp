@@ -19,8 +19,6 @@ constexpr float ACCELERATION = 1e6F;
 // A destination that has moved no further than this drags the end of the path along, and needs no new search.
 constexpr float MAX_DRAG_DISTANCE = 1;
 constexpr float SAME_PLACE = 1e-3F;
-// Far enough to find the field from anywhere.
-constexpr float SEARCH_RANGE = 1e4F;
 
 using DetourPoint = std::array<float, 3>;
 
@@ -39,11 +37,14 @@ struct Spot {
     DetourPoint point{};
 };
 
-Spot NearestSpot(const dtCrowd& crowd, Vector2 point)
+// Detour walks over every tile's place within its search range, so the range is kept to the size of the field.
+Spot NearestSpot(const dtCrowd& crowd, const Rect& bounds, Vector2 point)
 {
-    constexpr DetourPoint RANGE{SEARCH_RANGE, 1, SEARCH_RANGE};
-    Spot spot{0, ToDetour(point)};
-    crowd.getNavMeshQuery()->findNearestPoly(ToDetour(point).data(), RANGE.data(), crowd.getFilter(0), &spot.polygon,
+    const DetourPoint inside =
+        ToDetour({std::clamp(point.x, bounds.min.x, bounds.max.x), std::clamp(point.y, bounds.min.y, bounds.max.y)});
+    const DetourPoint range{bounds.Width(), 1, bounds.Height()};
+    Spot spot{0, inside};
+    crowd.getNavMeshQuery()->findNearestPoly(inside.data(), range.data(), crowd.getFilter(0), &spot.polygon,
                                              spot.point.data());
     return spot;
 }
@@ -57,7 +58,8 @@ dtNavMeshQuery* QueryOf(const dtCrowd& crowd)
 } // namespace
 
 Ground::Ground(const Rect& bounds, const Rect& hole)
-    : _middle(hole.Center()),
+    : _bounds(bounds),
+      _middle(hole.Center()),
       _mesh(BuildFieldMesh(bounds, hole)),
       _crowd(std::make_unique<dtCrowd>()),
       _aims(MAX_WALKERS)
@@ -71,7 +73,7 @@ Ground::~Ground() = default;
 
 Vector2 Ground::NearestPoint(Vector2 point) const
 {
-    return FromDetour(NearestSpot(*_crowd, point).point.data());
+    return FromDetour(NearestSpot(*_crowd, _bounds, point).point.data());
 }
 
 std::optional<int> Ground::AddWalker(Vector2 position)
@@ -148,7 +150,7 @@ void Ground::Aim(int slot, Vector2 destination)
             return;
         }
     }
-    const Spot spot = NearestSpot(*_crowd, destination);
+    const Spot spot = NearestSpot(*_crowd, _bounds, destination);
     _crowd->requestMoveTarget(slot, spot.polygon, spot.point.data());
 }
 

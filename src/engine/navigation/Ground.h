@@ -46,6 +46,7 @@ public:
 private:
     void Aim(int slot, Vector2 destination);
 
+    Rect _bounds;
     Vector2 _middle;
     std::unique_ptr<dtNavMesh> _mesh;
     std::unique_ptr<dtCrowd> _crowd;
