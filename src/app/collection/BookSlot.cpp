@@ -26,7 +26,7 @@ void AddCard(UI::SkillBookElement& slot)
 {
     const CardFace face = AddCardFace(slot, "Card", AtTop({0, -CARD_HEIGHT / 2}, SHORT_CARD), FaceCounts::Hidden);
     face.bg.Object().SetLocalScale(CARD_SCALE);
-    face.description.Rectangle().Stretch({0, -4, 0, 50});
+    face.description.Rectangle().Stretch({4, -4, 4, 50});
     face.description.style.lineSpacing = 1.08F;
 
     slot.bg = face.bg;

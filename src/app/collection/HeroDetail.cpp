@@ -68,7 +68,7 @@ void AddWeaponPicture(UI::WeaponUpgradeDetail& weapon, std::string_view kind)
     const LayoutRect& damage = AddBox(well, "Damage", damageLine);
     AddImage(damage, "Icon", AtLeft({30, 0}, Vector2(58)), "icon-swords");
     weapon.currentDamageTxt =
-        AddLabel(damage, "Amount", Stretched({64, 0, 96, 0}), {}, Text::LABEL.Aligned(Anchor::LEFT));
+        AddLabel(damage, "Amount", Stretched({64, 0, 100, 0}), {}, Text::LABEL.Aligned(Anchor::LEFT));
 
     const Image& note = AddPanel(well, "Note", AtBottomLeft({94, 42}, {164, 62}), Panel::Pill);
     AddLabel(note, "Text", Stretched({10, 0, 10, 2}), "Freezes", Text::SMALL.In(Palette::ICE.base));

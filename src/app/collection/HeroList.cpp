@@ -1,6 +1,7 @@
 #include "app/ViewCatalogues.h"
 #include "app/collection/Collection.h"
 #include "app/collection/CollectionParts.h"
+#include "engine/canvas/RectMask.h"
 #include "screens/heroes/HeroListLayout.h"
 #include "screens/heroes/HomeHeroScreen.h"
 
@@ -49,8 +50,8 @@ void AddReadyLook(UI::HeroElementUI& card, Parent locked)
     const LayoutRect& ready = AddBox(locked, "Ready", Stretched());
     card.unlockableIcon = ready.Object();
 
-    const Color halo = Palette::GOLD.light.WithAlpha(0.55F);
-    MakeThrob(AddImage(ready, "Glow", Stretched(Insets::All(-28)), "card-glow", halo), 1.025F, 1.4F);
+    const Color halo = Palette::GOLD.base.WithAlpha(0.85F);
+    MakeThrob(AddImage(ready, "Glow", Stretched(Insets::All(-18)), "card-glow", halo), 1.025F, 1.4F);
     AddCardFrame(ready, "Frame", Stretched(), CardFrame::Gold);
     card.shinyEffect = AddWindow(ready, READY_WINDOW).Object().Add<ShineSweep>();
 
@@ -102,11 +103,11 @@ SceneObject& AddLockedHeading(Parent list)
 void BuildHeroScreen(UI::HomeHeroScreen& screen)
 {
     const LayoutRect& page = FrameScreen(screen, "backdrop/hall");
-    // The cards slide away under the title and the page bar.
+    // The title scrolls with the cards, which slide under the counters and off the screen rather than being cut off.
     const ScrollView& list =
-        AddScrollList(page, "List", Stretched({0, PAGE_TITLE_DROP, 0, PAGE_BAR_HEIGHT - 12}), 16, {0, 104, 0, 90});
-    list.content->Object().Get<ColumnLayout>().alignment = Anchor::TOP;
-    AddPageTitle(page, "Heroes");
+        AddScrollList(page, "List", Stretched({0, 0, 0, PAGE_BAR_HEIGHT - 12}), 16, {0, PAGE_TITLE_DROP + 104, 0, 90});
+    list.Object().Get<RectMask>().insets.top = -CanvasSize().y;
+    AddPageTitle(*list.content, "Heroes").Rectangle().Parent()->ignoresLayout = true;
 
     const auto addCards = [&list](std::string name) -> GridLayout& {
         GridLayout& grid = AddGrid(*list.content, std::move(name), {}, SMALL_CARD, CARD_GAP, 3);

@@ -94,6 +94,21 @@ TEST_F(SkillBookTest, ACardAtTheRecordsCapIsMaxedOutHoweverManyLevelsTheCatalogu
     EXPECT_FALSE(IsShown(*card.upgradeButton));
 }
 
+TEST_F(SkillBookTest, ADragThatBeginsOnAButtonScrollsTheOpenPageAndBuysNothing)
+{
+    WinEveryCard(ARCHER, 1);
+    Bottles() = 100;
+    const HomeSkillScreen& book = OpenBook();
+    SceneObject& lastButton = Slot(book, 10).upgradeButton->Object();
+    EXPECT_FALSE(CanTap(lastButton));
+
+    const Vector2 start = ScreenPoint(Slot(book, 1).upgradeButton->Object());
+    Drag(*this, start, start + Vector2(0, 600), 4);
+    StepSeconds(2);
+    EXPECT_TRUE(CanTap(lastButton));
+    EXPECT_EQ(Bottles(), 100);
+}
+
 TEST_F(SkillBookTest, ThePagesInBetweenFlipOneAfterAnother)
 {
     UnlockEveryHero();
