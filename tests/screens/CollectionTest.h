@@ -21,6 +21,18 @@ protected:
     static constexpr int GUNSLINGER = 4;
     static constexpr int WITCH = 5;
 
+    // Every hero gets the same plain figures, so that the tests hold however the game is tuned.
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        for (HeroDice& hero : SOHeroDiceData::Instance()->heroDices) {
+            hero.peaceRequired = 12;
+            hero.weaponData = {{.id = 1, .baseCost = 20, .baseDamage = 4, .increaseCostPerLevel = 10},
+                               {.id = 2, .unlockPrice = 60, .baseDamage = 9},
+                               {.id = 3, .unlockPrice = 120, .baseDamage = 6}};
+        }
+    }
+
     static HeroData& Heroes() { return PlayerModel::HeroData(); }
     static int& Tokens(int heroId) { return PlayerModel::CurrencyData().GetHeroCurrency(heroId).Amount; }
     static int& Bottles() { return PlayerModel::CurrencyData().GetCurrency(CurrencyType::SkillBottle).Amount; }

@@ -12,6 +12,11 @@ protected:
     static constexpr int VENOM_TIPS = 153;
     static constexpr int BRAMBLES = 155;
 
+    static int PriceOf(int skillId, int level)
+    {
+        return SOHeroUpgradeData::Instance()->GetSkillById(ARCHER, skillId)->GetPrice(level);
+    }
+
     // A character for each page: open, shut, or on its way.
     static std::string PageStates(const HomeSkillScreen& book)
     {
@@ -49,22 +54,23 @@ TEST_F(SkillBookTest, CardsKeepTheirCataloguePlacesAndAnEmptyPageSaysWhereToWinT
 TEST_F(SkillBookTest, ALevelCostsTheBottlesShownAndIsRefusedWhenTheyAreShort)
 {
     Heroes().UnlockSkillUpgrade(ARCHER, BRAMBLES);
-    Bottles() = 49;
+    const int left = PriceOf(BRAMBLES, 2) - 1;
+    Bottles() = PriceOf(BRAMBLES, 1) + left;
     const SkillBookElement& card = Slot(OpenBook(), 10);
-    EXPECT_EQ(card.priceTxt->Text(), "20");
+    EXPECT_EQ(card.priceTxt->Text(), std::to_string(PriceOf(BRAMBLES, 1)));
 
     ASSERT_TRUE(Tap(*this, *card.upgradeButton)) << "The page opens at its first card";
-    EXPECT_EQ(card.priceTxt->Text(), "30");
+    EXPECT_EQ(card.priceTxt->Text(), std::to_string(PriceOf(BRAMBLES, 2)));
     EXPECT_TRUE(IsShown(*card.stars[1]));
     EXPECT_FALSE(IsShown(*card.stars[2]));
     EXPECT_EQ(CurrencyManagerUI::Instance().PCurrencies().at(CurrencyType::SkillBottle)->playerCurrencyTxt->Text(),
-              "29");
+              std::to_string(left));
 
     ASSERT_TRUE(Tap(*this, *card.upgradeButton));
     EXPECT_EQ(CountLogged("Not enough currency to upgrade!"), 1);
 
     StartGame();
-    EXPECT_EQ(Bottles(), 29);
+    EXPECT_EQ(Bottles(), left);
     EXPECT_EQ(Heroes().GetSkillUpgradeLevel(ARCHER, BRAMBLES), 2);
 }
 
@@ -85,7 +91,7 @@ TEST_F(SkillBookTest, ACardAtTheRecordsCapIsMaxedOutHoweverManyLevelsTheCatalogu
     SOHeroUpgradeData::Instance()->sideUpgrades.at(0).sideData.at(0).levelData.push_back({6, 70, {{1, 20}}});
     Heroes().UnlockSideUpgrade(ARCHER, FULL_QUIVER);
     Heroes().SetSideUpgradeLevel(ARCHER, FULL_QUIVER, 4);
-    Bottles() = 1000;
+    Bottles() = 100000;
     const SkillBookElement& card = Slot(OpenBook(), 0);
 
     EXPECT_FALSE(card.maxedOut->IsActiveSelf());

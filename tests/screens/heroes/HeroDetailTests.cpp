@@ -72,6 +72,7 @@ TEST_F(HeroDetailTest, AWeaponThatGainsNothingHasNoBadgeAndTakesNoTokens)
     Heroes().UnlockHero(WITCH);
     Heroes().UnlockWeaponUpgrade(WITCH, SPECIAL_WEAPON);
     Tokens(WITCH) = 500;
+    SOHeroDiceData::Instance()->heroDices.back().weaponData.back().increaseDamagePerLevel = 0;
     WeaponUpgradeDetail& orb = *OpenHeroDetail(2).weapons[2];
 
     EXPECT_EQ(orb.plusDamageTxt->Text(), "MAX");

@@ -25,7 +25,7 @@ TEST_F(HeroListTest, ALockedCardShowsHowFarItsPiecesHaveCome)
     const HomeHeroScreen& screen = OpenHeroList();
 
     const HeroElementUI& ready = *screen.lockedElements.at(0);
-    EXPECT_EQ(ready.unlockProgressTxt->Text(), "8/8");
+    EXPECT_EQ(ready.unlockProgressTxt->Text(), "12/12");
     EXPECT_TRUE(ready.unlockableIcon->IsActiveInHierarchy());
     EXPECT_TRUE(ready.shinyEffect->IsPlaying());
     EXPECT_TRUE(CanTap(ready.Object()));
