@@ -33,7 +33,7 @@ constexpr float SPAWN_RADIUS = 15;
 // Enemies keep to the road. So they stay in view on the narrowest screen and out of the scenery, and wherever one
 // stops, the hero at the far end of the castle still reaches it. Those that appear beside it step on to it unseen.
 constexpr Rect ROAD{{-4, -32}, {4, 32}};
-constexpr float UPGRADE_BACKDROP_OPACITY = 0.6F;
+constexpr float UPGRADE_BACKDROP_OPACITY = 0.74F;
 
 // The ground's mirror image on either side of it. It is there for wider screens, and costs the others nothing.
 MeshRef GroundFlanks()

@@ -22,7 +22,6 @@ constexpr std::array SLOT_XS{-0.8F, 0.8F, -2.4F, 2.4F};
 
 // Up a slot, from its middle. The die shows higher than it stands, by its depth.
 constexpr float DIE_Y = 0.48F;
-constexpr float SOCKET_Y = 0.62F;
 constexpr float PORTRAIT_Y = -0.62F;
 constexpr float BAR_Y = -1.24F;
 constexpr float PORTRAIT_SIZE = 1.02F;
@@ -46,7 +45,9 @@ HeroSlot& AddSlot(SceneObject& row, float x)
     slot.coolDownSR = AddPicture(*slot.cooldownGO, "field/cooldown-fill", BAR_FILL);
     slot.coolDownSR->color = Kit::Palette::GOLD.base;
 
-    slot.dice = AddDie(place, {0, DIE_Y}, DIE);
+    // Dice that are shown off side by side overlap. The left one lies on top, which leaves both counts in view.
+    const auto slotsToTheRight = std::ranges::count_if(SLOT_XS, [x](float other) { return other > x; });
+    slot.dice = AddDie(place, {0, DIE_Y}, DIE + static_cast<int>(slotsToTheRight));
 
     for (SceneObject* part : {&*slot.BG, &*slot.obstacle, &*slot.cooldownGO, &slot.dice->Object()}) {
         part->SetActive(false);
@@ -70,17 +71,8 @@ void AddHeroSlots(const Stage& stage)
 
 void AddSlotSockets(SceneObject& castle)
 {
-    const Color engraved = Kit::Palette::INK.WithAlpha(0.16F);
     for (const float x : SLOT_XS) {
-        SceneObject& place = AddPoint(castle, "Socket", {x, 0});
-        AddPicture(place, "field/slot", SOCKET).color.a = 0.5F;
-
-        SpriteRenderer& dieMark = AddPicture(place, "menu/book-slot-mark", SOCKET, {0, SOCKET_Y});
-        dieMark.size = Vector2(1);
-        dieMark.color = engraved;
-        SpriteRenderer& heroMark = AddPicture(place, "menu/white-circle", SOCKET, {0, PORTRAIT_Y});
-        heroMark.size = Vector2(0.8F);
-        heroMark.color = engraved;
+        AddPicture(castle, "field/slot-socket", SOCKET, {x, 0});
     }
 }
 

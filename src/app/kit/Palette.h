@@ -34,6 +34,6 @@ constexpr Hue NIGHT = Hue::Of(0x625CB8, 0x3D3786, 0x28235C);  // dark panels
 constexpr Hue CREAM = Hue::Of(0xFFFDF5, 0xFFF1D4, 0xEDCF9F);  // light panels
 
 // Laid over whatever is under a popup.
-constexpr Color DIMMER = Color::Hex(0x1B1438).WithAlpha(0.8F);
+constexpr Color DIMMER = Color::Hex(0x1A1146).WithAlpha(0.84F);
 
 } // namespace Games::Scripts::App::Kit::Palette

@@ -6,16 +6,6 @@
 #include "data/upgrades/SOHeroUpgradeData.h"
 
 namespace Games::Scripts::Core::Battle {
-namespace {
-
-SkillRef ShareSkill(int heroId, int skillId)
-{
-    const SOSkillData* skill = SOHeroUpgradeData::Instance()->GetSkillById(heroId, skillId);
-    // The catalogue outlives every battle, so the reference need own nothing.
-    return {SkillRef(), skill};
-}
-
-} // namespace
 
 void Hero::Init(const std::vector<SOWeaponData>& weaponData, int heroId)
 {
@@ -45,7 +35,9 @@ bool Hero::ShotWeapon(int index)
 
 void Hero::AddSpecial(int id, int level)
 {
-    _specials.push_back({id, level, ShareSkill(_heroId, id)});
+    // The catalogue outlives every battle, so the reference need own nothing.
+    const SkillRef data(SkillRef(), SOHeroUpgradeData::Instance()->GetSkillById(_heroId, id));
+    _specials.push_back({id, level, data});
 }
 
 BaseWeapon& Hero::Weapon(int index) const

@@ -27,6 +27,7 @@ void UpgradeCard::ActivateUpgrade(UpgradeType type) const
     newHero->Object().SetActive(type == UpgradeType::NewHero);
     coolDown->Object().SetActive(type == UpgradeType::Cooldown);
     descriptionTxt->Object().SetActive(type != UpgradeType::NewHero);
+    descriptionTxt->style.size = type == UpgradeType::Cooldown ? cooldownTextSize : descriptionSize;
 
     if (type == UpgradeType::NewHero || type == UpgradeType::Cooldown) {
         SetStar(0);

@@ -47,6 +47,9 @@ public:
     Handle<Image> portrait;
     Handle<Label> titleTxt;
     Handle<Label> descriptionTxt;
+    // The cooldown's two words have the room to be larger than a description.
+    float descriptionSize = 34;
+    float cooldownTextSize = 50;
     std::vector<Handle<Image>> stars;
     // What the stars sit on. A card without stars goes without it.
     Handle<SceneObject> starStrip;

@@ -1,7 +1,7 @@
+#include "battle/dice/DieFigure.h"
 #include "battle/heroes/HeroTest.h"
 #include "battle/weapons/BaseWeapon.h"
 #include "data/upgrades/SOHeroUpgradeData.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextRenderer.h"
 
@@ -53,10 +53,14 @@ protected:
         return StepUntil([&] { return slot.State() == state; }, 5);
     }
 
-    // By how many degrees the face's count leans; it fails unless the face looks straight at the camera.
+    // By how many degrees the face's count leans; it fails unless that is the one face whose print shows.
     static float LeanOf(const Dice& dice, int face)
     {
-        const Quaternion turn = dice.Side(face).countTxt->Object().Rotation();
+        for (int other = 1; other <= DIE_FACES; ++other) {
+            EXPECT_EQ(dice.Side(other).countTxt->color.a, other == face ? 1 : 0) << other << " beside " << face;
+        }
+        const Quaternion tilt = dice.Object().FindInChildren<DieFigure>()->tilt;
+        const Quaternion turn = tilt.Inverse() * dice.Side(face).countTxt->Object().Rotation();
         EXPECT_NEAR((turn * Vector3(0, 0, 1)).z, 1, 1e-3) << "face " << face;
         const Vector3 up = turn * Vector3(0, 1, 0);
         return std::abs(Degrees(std::atan2(up.x, up.y)));
@@ -97,7 +101,7 @@ TEST_F(HeroSlotTest, ASideCardShowsOffItsFaceWhilePausedAndThenRaisesIt)
 
         FinishClaims();
         EXPECT_NEAR(LeanOf(dice, dice.CurrentSide()), 0, 0.1);
-        EXPECT_EQ(dice.Side(face).countTxt->color, Colors::WHITE);
+        EXPECT_EQ(dice.Side(face).countTxt->color.WithAlpha(1), Colors::WHITE);
         EXPECT_EQ(dice.Side(face).countTxt->Object().RenderLayer(), Layer::Default);
     }
 }
@@ -180,7 +184,8 @@ TEST_F(HeroSlotTest, AWeaponCarriesOnlyTheSkillsThatApplyToIt)
     const HeroSlot& slot = Place(ARCHER);
     const NotingWeapon& weapon = Disarm(slot);
     const std::vector<SkillRef>& skills = SOHeroUpgradeData::Instance()->FindSkillUpgrades(ARCHER)->skillData;
-    const SOSkillData& picky = **std::ranges::find_if(skills, [](const SkillRef& skill) { return !skill->AppliesToWeapon(1); });
+    const SOSkillData& picky =
+        **std::ranges::find_if(skills, [](const SkillRef& skill) { return !skill->AppliesToWeapon(1); });
     constexpr int UNKNOWN_SKILL = 9999;
     slot.hero->AddSpecial(picky.id, 2);
     slot.hero->AddSpecial(UNKNOWN_SKILL, 1);
@@ -265,7 +270,7 @@ TEST_F(HeroSlotTest, NothingOfABattleActsOrShowsInTheNext)
         EXPECT_EQ(finishedChoices, choices + 2);
         EXPECT_TRUE(slot.hero->Specials().empty());
         EXPECT_EQ(slot.GetDiceSideCount(2), 5);
-        EXPECT_EQ(slot.dice->Side(2).countTxt->color, Colors::WHITE);
+        EXPECT_EQ(slot.dice->Side(2).countTxt->color.WithAlpha(1), Colors::WHITE);
         for (const Dice* dice : std::array<const Dice*, 2>{slot.dice.Get(), &second}) {
             EXPECT_FALSE(dice->IsHighlighting());
             EXPECT_NEAR(LeanOf(*dice, dice->CurrentSide()), 0, 0.1);

@@ -16,6 +16,8 @@ constexpr float WHITE_PER_BRIGHTNESS = 2.2F;
 
 // Sharper corners of the outline are blunted.
 constexpr float LEAST_MITRE = 0.6F;
+// In square pixels: a corner that spans less is no corner.
+constexpr float LEAST_TURN = 1e-3F;
 
 constexpr std::uint32_t NO_VERTEX = std::numeric_limits<std::uint32_t>::max();
 
@@ -92,18 +94,57 @@ void SolidPainter::AddSurface(const Mesh& mesh, const Affine& placement, const S
     }
 }
 
+void SolidPainter::TraceSilhouette(const Mesh& mesh)
+{
+    _outline.clear();
+    for (const Mesh::Edge& edge : mesh.edges) {
+        if (_isFacing[edge.first] != _isFacing[edge.second]) {
+            _outline.push_back(_isFacing[edge.first] != 0 ? std::array{edge.from, edge.to}
+                                                          : std::array{edge.to, edge.from});
+        }
+    }
+}
+
+// Among triangles that are seen edge-on the silhouette forks and doubles back, which would tear the ribbon. The hull of
+// its points runs the same way without either.
+void SolidPainter::StraightenSilhouette()
+{
+    _rim.clear();
+    for (const auto& ends : _outline) {
+        _rim.push_back(ends[0]);
+    }
+    std::ranges::sort(_rim, {}, [this](std::uint16_t i) { return std::pair(_projected[i].x, _projected[i].y); });
+
+    const auto turnsRight = [this](std::uint16_t from, std::uint16_t corner, std::uint16_t to) {
+        return Cross(_projected[corner] - _projected[from], _projected[to] - _projected[corner]).z < -LEAST_TURN;
+    };
+    _outline.clear();
+    // One half from left to right, and the other back again.
+    for (int half = 0; half < 2; ++half) {
+        const std::size_t firstEdge = _outline.size();
+        for (std::size_t i = 1; i < _rim.size(); ++i) {
+            std::uint16_t from = _rim[i - 1];
+            while (_outline.size() > firstEdge && !turnsRight(_outline.back()[0], from, _rim[i])) {
+                from = _outline.back()[0];
+                _outline.pop_back();
+            }
+            _outline.push_back({from, _rim[i]});
+        }
+        std::ranges::reverse(_rim);
+    }
+}
+
 // A ribbon along the silhouette, which the shader fades over a pixel at either side.
 void SolidPainter::AddOutline(const Mesh& mesh, const Style& style, float width)
 {
-    _outline.clear();
+    TraceSilhouette(mesh);
+    if (mesh.isConvex) {
+        StraightenSilhouette();
+    }
     _outwards.assign(mesh.points.size(), {});
-    for (const Mesh::Edge& edge : mesh.edges) {
-        if (_isFacing[edge.first] != _isFacing[edge.second]) {
-            const auto [from, to] = _outline.emplace_back(_isFacing[edge.first] != 0 ? std::array{edge.from, edge.to}
-                                                                                     : std::array{edge.to, edge.from});
-            const Vector2 along = Normalized(XY(_projected[to] - _projected[from]));
-            _outwards[from][0] = _outwards[to][1] = {-along.y, along.x};
-        }
+    for (const auto& [from, to] : _outline) {
+        const Vector2 along = Normalized(XY(_projected[to] - _projected[from]));
+        _outwards[from][0] = _outwards[to][1] = {-along.y, along.x};
     }
 
     const float reach = width / 2 + 0.5F;

@@ -24,6 +24,8 @@ public:
 
 private:
     void AddSurface(const Mesh& mesh, const Affine& placement, const Style& style);
+    void TraceSilhouette(const Mesh& mesh);
+    void StraightenSilhouette();
     void AddOutline(const Mesh& mesh, const Style& style, float width);
 
     std::vector<Vector3> _projected;
@@ -34,6 +36,7 @@ private:
     // For each point on the outline, the outward directions of the two edges that meet there.
     std::vector<std::array<Vector2, 2>> _outwards;
     std::vector<std::array<std::uint16_t, 2>> _outline;
+    std::vector<std::uint16_t> _rim;
 
     std::vector<TargetVertex> _vertices;
     std::vector<std::uint32_t> _indices;
