@@ -23,6 +23,7 @@ UI::BattleScreen& AddProgress(Parent safeArea)
     const Image& panel = AddPanel(progress, "Wave", AtTop({24, TOP_ROW_Y}, {430, 132}));
     AddImage(panel, "Swords", AtLeft({14, 2}, {128, 128}), "icon-swords");
     progress.waveTxt = AddLabel(panel, "Text", AtCenter({30, 22}, {310, 62}), {}, Text::LABEL.Sized(48));
+    AddImage(panel, "Rim", AtCenter({30, -25}, {306, 32}), "white-rounded", Palette::NIGHT.light).borderScale = 0.5F;
     progress.waveProgressImage = AddBar(panel, "Slain", AtCenter({30, -25}, {300, 26}), Palette::GOLD.base).fill;
 
     progress.openSettingBtn = AddIconButton(progress, "Settings", AtTopRight({-92, TOP_ROW_Y - 2}), "icon-gear");
@@ -31,7 +32,7 @@ UI::BattleScreen& AddProgress(Parent safeArea)
 
 void AddExperience(Parent safeArea)
 {
-    const Bar bar = AddBar(safeArea, "Experience", AtTop({22, -190}, {720, 52}), Palette::ICE.base);
+    const Bar bar = AddBar(safeArea, "Experience", AtTop({22, -192}, {720, 58}), Palette::ICE.base);
     AddImage(bar.trough, "Star", AtLeft({0, 3}, {88, 88}), "icon-star");
 
     auto& experience = bar.trough.Object().Add<Core::Battle::ExpProgressUI>();

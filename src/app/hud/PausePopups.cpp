@@ -22,7 +22,7 @@ UI::CustomSelectButton& AddSetting(Parent sheet, const std::string& name, float 
 void BuildSettingPopup(SettingPopup& popup)
 {
     LayoutRect& sheet = AddDialog(FramePopup(popup), "Settings", {840, 1000}, RibbonColor::Blue);
-    popup.btnClose = AddIconButton(sheet, "Close", AtTopRight({-10, 104}), "icon-close", ButtonColor::Red);
+    popup.btnClose = AddIconButton(sheet, "Close", AtTopRight({-4, 62}), "icon-close", ButtonColor::Red);
 
     popup.musicBtn = AddSetting(sheet, "Music", -214, "icon-music");
     popup.soundBtn = AddSetting(sheet, "Sound", -378, "icon-sound");

@@ -36,4 +36,7 @@ constexpr Hue CREAM = Hue::Of(0xFFFDF5, 0xFFF1D4, 0xEDCF9F);  // light panels
 // Laid over whatever is under a popup.
 constexpr Color DIMMER = Color::Hex(0x1A1146).WithAlpha(0.84F);
 
+// Richer and deeper, for a popup that hands out a prize.
+constexpr Color PRIZE_DIMMER = Color::Hex(0x231866).WithAlpha(0.9F);
+
 } // namespace Games::Scripts::App::Kit::Palette

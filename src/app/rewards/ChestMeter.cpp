@@ -65,7 +65,7 @@ ParticleEffect& AddBurst(Parent parent, Spot spot)
 UI::ChestProgress& AddChestMeter(Parent parent, Spot spot)
 {
     auto& meter = AddBox(parent, "ChestProgress", spot).Add<UI::ChestProgress>();
-    AddRays(meter, Sized(860, 860), Palette::GOLD.light.WithAlpha(0.4F));
+    AddRays(meter, Sized(860, 860), Palette::VIOLET.light.WithAlpha(0.6F));
 
     // The meter places the chest, so it is the holder that floats.
     LayoutRect& holder = AddBox(meter, "Holder");

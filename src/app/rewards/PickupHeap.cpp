@@ -15,7 +15,7 @@ namespace {
 
 constexpr float DEPTH_SHEAR = 0.35F;
 constexpr Vector3 GRAVITY{0, 0, 30};
-constexpr float SPAWN_HEIGHT = 3.5F;
+constexpr float SPAWN_HEIGHT = 2.6F;
 
 constexpr int WALL_COUNT = 12;
 // Thick enough for nothing to pass through, and far higher than anything is thrown.
@@ -94,7 +94,7 @@ void AddPickupHeap(const Stage& stage)
 
     // Wide enough a spray to cover the pit, and a stagger short enough for a doubled reward of five heroes.
     handler.lateralForceRatio = 1;
-    handler.randomForceXY = 65 * CanvasUnit();
+    handler.randomForceXY = 78 * CanvasUnit();
     handler.collectStaggerDelay = 0.003F;
 }
 

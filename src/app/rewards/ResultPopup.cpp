@@ -5,6 +5,7 @@
 #include "app/rewards/ChestMeter.h"
 #include "app/rewards/PickupHeap.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/ShineSweep.h"
 #include "screens/castle/RewardNode.h"
 #include "screens/result/ResultBattlePopup.h"
@@ -23,8 +24,37 @@ constexpr int ROW_COLUMNS = 3;
 constexpr float EMBLEM_Y = 668;
 constexpr float RIBBON_Y = 500;
 constexpr float ROWS_TOP = 408;
+constexpr float SIGN_Y = 380;
 constexpr float CHEST_Y = 40;
 constexpr float BUTTONS_Y = -810;
+
+// Dresses the stage for as long as the result's content, on which it sits, is hidden: the dimmer lifts, so that the
+// page bar shows where the pickups fly to.
+class CollectStaging final : public Component {
+public:
+    Handle<Image> dimmer;
+    Handle<SceneObject> doubleSign;
+
+private:
+    static constexpr float LIFTED_ALPHA = 0.5F;
+    static constexpr float LIFT_TIME = 0.4F;
+
+    void WhenEnabled() override
+    {
+        _lift.Kill();
+        dimmer->color = Palette::PRIZE_DIMMER;
+        doubleSign->SetActive(false);
+    }
+
+    void WhenDisabled() override
+    {
+        if (dimmer) {
+            _lift = Tweens::Fade(*dimmer, LIFTED_ALPHA, LIFT_TIME).Unscaled();
+        }
+    }
+
+    Tween _lift;
+};
 
 // Has the part spring up from nothing whenever it is shown.
 void MakePopIn(Parent part)
@@ -47,7 +77,7 @@ void BuildRow(SceneObject& root)
 SceneObject& AddVictoryTitle(Parent parent)
 {
     LayoutRect& title = AddBox(parent, "Victory");
-    AddRays(title, AtCenter({0, EMBLEM_Y - 40}, {860, 860}), Palette::GOLD.base.WithAlpha(0.45F));
+    AddRays(title, AtCenter({0, EMBLEM_Y - 40}, {860, 860}), Palette::GOLD.base.WithAlpha(0.7F));
     MakePopIn(AddImage(title, "Emblem", AtCenter({0, EMBLEM_Y}), "emblem-victory"));
     AddRibbon(title, "Title", AtCenter({0, RIBBON_Y}, {860, 0}), "Victory!");
     AddSparkles(title, {{-330, 690}, {350, 730}, {-430, 620}, {300, 630}, {440, 650}});
@@ -62,11 +92,24 @@ SceneObject& AddDefeatTitle(Parent parent)
     return title.Object();
 }
 
+SceneObject& AddDoubleSign(Parent parent)
+{
+    LayoutRect& sign = AddBox(parent, "DoubleSign", AtCenter({0, SIGN_Y}));
+    AddRays(sign, Sized(760, 760), Palette::GOLD.light.WithAlpha(0.55F));
+    MakeThrob(AddLabel(sign, "Factor", AtCenter({0, 60}), "x2", Text::DISPLAY.Sized(230).In(Palette::GOLD.base)), 1.08F,
+              0.8F);
+    AddRibbon(sign, "Title", AtCenter({0, -160}, {900, 0}), "Double Reward!");
+    AddSparkles(sign, {{-280, 130}, {270, 170}, {-370, 20}, {350, 40}});
+    MakePopIn(sign);
+    return sign.Object();
+}
+
 void AddRewards(ResultBattlePopup& popup, Parent parent)
 {
     LayoutRect& rewards = AddBox(parent, "Rewards");
     popup.rewardContent = rewards.Object();
-    AddImage(rewards, "HeapGlow", AtCenter(HEAP_CENTER, HEAP_SIZE * 1.45F), "glow", Palette::GOLD.base.WithAlpha(0.4F))
+    AddImage(rewards, "HeapGlow", AtCenter(HEAP_CENTER, HEAP_SIZE * 1.45F), "glow",
+             Palette::VIOLET.base.WithAlpha(0.75F))
         .keepsAspect = false;
 
     // It hangs from its top edge, and grows downwards as the rows come.
@@ -89,7 +132,8 @@ Button& AddChoice(Parent parent, std::string name, float x, ButtonColor color, s
 
 void BuildResultPopup(ResultBattlePopup& popup)
 {
-    LayoutRect& content = AddBox(FramePopup(popup), "Result");
+    LayoutRect& safeArea = FramePopup(popup, Palette::PRIZE_DIMMER);
+    LayoutRect& content = AddBox(safeArea, "Result");
     popup.content = content.Object();
 
     popup.viewWin = AddVictoryTitle(content);
@@ -100,6 +144,11 @@ void BuildResultPopup(ResultBattlePopup& popup)
     popup.ContinueBtn = AddChoice(content, "Continue", -250, ButtonColor::Blue, "Continue");
     popup.RewardBtn = AddChoice(content, "Double", 250, ButtonColor::Gold, "Claim x2");
     popup.RewardBtn->Object().Add<ShineSweep>().Play();
+
+    auto& staging = content.Add<CollectStaging>();
+    staging.dimmer = popup.Object().FindInChildren<Image>(Search::IncludeInactive);
+    staging.doubleSign = AddDoubleSign(safeArea);
+    popup.RewardBtn->onClick.AddListener(&staging, [sign = staging.doubleSign] { sign->SetActive(true); });
 }
 
 } // namespace

@@ -60,13 +60,20 @@ void AddDeal(Clip& clip, SceneObject& place, float column)
         .Scale(place, {{0, 0.5F}, {RISEN_TIME, 1, Ease::OutBack}});
 }
 
+// It shows only while the cards can be flipped.
+void AddHint(Parent table, Button& anyCard)
+{
+    const Label& text = AddCaption(table, "Hint", AtCenter({0, -520}, {700, 84}), "Flip one to unlock its upgrade");
+    SceneObject& hint = *text.Object().Parent();
+    anyCard.onInteractableChanged.AddListener(&hint, [&hint](bool isLive) { hint.SetActive(isLive); });
+}
+
 void BuildUnpackPopup(UnpackCardPopup& popup)
 {
-    LayoutRect& table = AddBox(FramePopup(popup), "Table");
+    LayoutRect& table = AddBox(FramePopup(popup, Palette::PRIZE_DIMMER), "Table");
     AddRays(table, AtCenter({0, CARDS_Y}, {1400, 1400}), Palette::VIOLET.light.WithAlpha(0.4F));
     AddRibbon(table, "Title", AtCenter({0, 520}, {900, 0}), "Pick a Card");
     AddSparkles(table, {{-420, 650}, {400, 680}, {-290, 700}, {460, 620}, {-440, -480}, {430, -500}});
-    AddCaption(table, "Hint", AtCenter({0, -520}, {700, 84}), "Flip one to unlock its upgrade");
 
     auto& animator = table.Add<AnimationStateMachine>();
     animator.clock = Clock::Unscaled;
@@ -79,6 +86,7 @@ void BuildUnpackPopup(UnpackCardPopup& popup)
         popup.cards.emplace_back(AddCard(place));
         AddDeal(open, place.Object(), static_cast<float>(i) - static_cast<float>(CARD_COUNT - 1) / 2);
     }
+    AddHint(table, *popup.cards.front()->chooseButton);
 }
 
 } // namespace

@@ -22,6 +22,7 @@ constexpr const char* UI_EFFECTS = "UIVFX";
 
 // How far up the screen a unit of height above the battlefield shows.
 constexpr float FIELD_DEPTH_SHEAR = 0.3F;
+
 // Half the height of a camera's view. At the reference shape, a world unit is then 100 canvas units.
 constexpr float CAMERA_SIZE = 9.6F;
 

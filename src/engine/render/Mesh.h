@@ -54,7 +54,7 @@ MeshRef Coin();
 constexpr float COIN_THICKNESS = 0.2F;
 // A cut stone with its point down.
 MeshRef Gem();
-// An upright round flask. It has colours of its own (blue potion, glass and cork), so leave its material white.
+// An upright round flask. It has colours of its own (potion, glass and cork), so leave its material white.
 MeshRef Bottle();
 
 } // namespace Meshes

@@ -3,7 +3,18 @@
 #include "data/signals/GameSignal.h"
 #include "foundation/helpers/GameExtension.h"
 
+#include <cmath>
+
 namespace Games::Scripts::UI {
+namespace {
+
+// Damage and regeneration leave fractions, and the last blow less than nothing. A castle that stands never reads 0.
+std::string HealthText(float health)
+{
+    return GameExtension::FormatMoneyK(health > 0 ? std::ceil(health) : 0);
+}
+
+} // namespace
 
 void HealthCastleBattleView::WhenCreated()
 {
@@ -15,8 +26,7 @@ void HealthCastleBattleView::WhenCreated()
 
 void HealthCastleBattleView::UpdateHealthBar(const BaseStat& stat) const
 {
-    healthText->SetText("HP " + GameExtension::FormatMoneyK(stat.currentValue) + "/"
-                        + GameExtension::FormatMoneyK(stat.initValue));
+    healthText->SetText("HP " + HealthText(stat.currentValue) + "/" + HealthText(stat.initValue));
     UpdateFill(stat.initValue > 0 ? Clamp01(stat.currentValue / stat.initValue) : 0);
 }
 

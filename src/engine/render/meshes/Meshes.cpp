@@ -106,7 +106,7 @@ MeshRef MakeGem()
 
 MeshRef MakeBottle()
 {
-    constexpr Color POTION = Color::Hex(0x3789F0);
+    constexpr Color POTION = Color::Hex(0xA468F5);
     constexpr Color GLASS = Color::Hex(0xDDF9FF);
     constexpr Color CORK = Color::Hex(0xDFA565);
 
