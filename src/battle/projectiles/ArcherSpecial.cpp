@@ -12,11 +12,18 @@ constexpr float WIDEST_SPREAD = 90;
 
 } // namespace
 
+void ArcherSpecial::Launch()
+{
+    _hasSplit = false;
+    BezierProjectile::Launch();
+}
+
 bool ArcherSpecial::LeaveCurve()
 {
-    if (_travelProgress < splitProgress) {
+    if (_hasSplit || _travelProgress < splitProgress) {
         return false;
     }
+    _hasSplit = true;
     SplitAndSpawnArcs(Object().Position());
     Finish();
     return true;

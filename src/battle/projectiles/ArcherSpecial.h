@@ -8,6 +8,8 @@ namespace Games::Scripts::Core::Battle {
 
 class ArcherSpecial final : public BezierProjectile {
 public:
+    void Launch() override;
+
     // Above 1 it arrives whole.
     float splitProgress = 0.5F;
     int splitCount = 3;
@@ -21,6 +23,8 @@ private:
     void LandWithoutTarget() override;
 
     void SplitAndSpawnArcs(Vector3 point);
+
+    bool _hasSplit = false;
 };
 
 } // namespace Games::Scripts::Core::Battle

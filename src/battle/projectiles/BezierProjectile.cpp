@@ -54,6 +54,7 @@ void BezierProjectile::BeginCurve(Vector3 end, Leg leg)
     _endPosition = end;
     _travelProgress = 0;
     _elapsed = 0;
+    _canCheckCollision = _canCheckCollision && leg == Leg::AfterRetarget;
     _duration = Distance(_startPosition, _endPosition) / data.moveSpeed;
     ShapeCurve(leg);
 }
@@ -74,6 +75,7 @@ Vector3 BezierProjectile::FollowCurve()
     _elapsed += Time::DeltaTime();
     _lifeTimeCount -= Time::DeltaTime();
     _travelProgress = _duration > 0 ? Clamp01(_elapsed / _duration) : 1;
+    _canCheckCollision = _canCheckCollision || _travelProgress >= checkCollisionAfterProgress;
 
     const Vector3 point = PointOnCurve(_travelProgress);
     const Vector3 direction = Normalized(point - Object().Position());

@@ -10,8 +10,12 @@ class BezierProjectile : public BaseProjectile {
 public:
     void Launch() override;
 
+    // Whether it has come far enough along its curve to be near the ground again.
+    bool CanCheckCollision() const { return _canCheckCollision; }
+
     // How far the curve's control points lie toward the camera.
     float arcHeight = 3;
+    float checkCollisionAfterProgress = 0.5F;
 
 protected:
     enum class Leg { First, AfterRetarget };
@@ -45,6 +49,7 @@ private:
 
     float _elapsed = 0;
     float _duration = 0;
+    bool _canCheckCollision = false;
     // It has given up following, and flies on to where the curve ends.
     bool _targetLocked = false;
 };

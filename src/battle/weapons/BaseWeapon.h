@@ -64,6 +64,9 @@ protected:
     void QueueAndShoot(ITargetAble& target);
 
     std::deque<TargetRef> _targetAttackQueue;
+    // One that a shot outside the die's cycle leaves alone, and how many shots that was.
+    TargetRef _currentTarget;
+    int _attackCount = 0;
 
 private:
     void WhenEnabled() override;

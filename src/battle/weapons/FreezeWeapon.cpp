@@ -12,8 +12,10 @@ void FreezeWeapon::MakeDamage()
         const auto* holder = dynamic_cast<const IStatusEffectAble*>(enemy);
         return holder == nullptr || holder->HasStatusEffect(StatusEffectType::Freeze);
     });
-    if (!candidates.empty()) {
-        QueueAndShoot(*GameExtension::GetRandom(candidates));
+    ITargetAble* target = candidates.empty() ? nullptr : GameExtension::GetRandom(candidates);
+    if (target != nullptr && target != _currentTarget.Get()) {
+        _attackCount = 1;
+        QueueAndShoot(*target);
     }
 }
 
