@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "engine/application/Application.h"
+#include "engine/application/Culture.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
 #include "engine/window/MainLoop.h"
@@ -30,6 +31,7 @@ int main()
 {
     try {
         Application application(PlayerSettings());
+        Culture::SetDecimalSeparator(Culture::DecimalSeparatorOfEnvironment());
         Window::Get().SetTitle(TITLE);
         Window::Get().SetIcon(Sprite("menu/app-icon"));
         Games::Scripts::App::StartGame();

@@ -68,6 +68,14 @@ TEST_F(DoorTest, ClosingEndsTheLongFormButLetsTheShortOneComplete)
     EXPECT_EQ(events.back(), "done 49");
 }
 
+TEST_F(DoorTest, AShowBegunByTheLastOnesCompletionIsSeen)
+{
+    door->SetCompleteLoadingCallBack([this] { door->Create().StartShowShortTime(); }).StartShowShortTime();
+    StepSeconds(3);
+    EXPECT_TRUE(door->Object().IsActiveSelf());
+    EXPECT_EQ(door->leftTrs->AnchoredPosition().x, 0);
+}
+
 using SpinnerTest = UiTest;
 
 TEST_F(SpinnerTest, ASpinnerClosesItselfOnlyWhenThatOpeningAskedForIt)

@@ -27,22 +27,22 @@ constexpr Accessors<std::int64_t> STORE<std::int64_t>{LocalStorageUtils::GetLong
 template <class T>
 T SettingVar<T>::Value()
 {
-    if (!_value) {
+    if (!_v) {
         try {
-            _value = STORE<T>.get(Key, DefaultValue);
+            _v = STORE<T>.get(Key, DefaultValue);
         } catch (const std::exception& error) {
             LocalStorageUtils::SetAsideDamaged(Key, error.what());
             STORE<T>.set(Key, DefaultValue);
-            _value = DefaultValue;
+            _v = DefaultValue;
         }
     }
-    return *_value;
+    return *_v;
 }
 
 template <class T>
 void SettingVar<T>::SetValue(T value)
 {
-    _value = value;
+    _v = value;
     STORE<T>.set(Key, value);
     OnValueChange.Dispatch(value);
 }
@@ -50,7 +50,7 @@ void SettingVar<T>::SetValue(T value)
 template <class T>
 void SettingVar<T>::AddValueWithoutDispatch(T newValue)
 {
-    _value = static_cast<T>(Value() + newValue);
+    _v = static_cast<T>(Value() + newValue);
 }
 
 template class SettingVar<bool>;

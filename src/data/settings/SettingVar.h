@@ -21,7 +21,7 @@ public:
     void Dispatch() { OnValueChange.Dispatch(Value()); }
 
     // These two change only the value in memory. Adding true to a switch turns it on.
-    void UpdateWithoutDispatch(T newValue) { _value = newValue; }
+    void UpdateWithoutDispatch(T newValue) { _v = newValue; }
     void AddValueWithoutDispatch(T newValue);
 
     Signal<T> OnValueChange;
@@ -29,7 +29,8 @@ public:
     const T DefaultValue;
 
 private:
-    std::optional<T> _value;
+    // The cached value: nothing until the first read or write.
+    std::optional<T> _v;
 };
 
 using BooleanVar = SettingVar<bool>;

@@ -1,6 +1,7 @@
 #include "engine/notifications/NotificationManager.h"
 
 #include "engine/application/Application.h"
+#include "engine/application/Focus.h"
 #include "engine/notifications/PendingFile.h"
 #include "engine/routines/Waits.h"
 #include "engine/storage/Files.h"
@@ -36,6 +37,7 @@ void NotificationManager::Initialize(std::vector<NotificationChannel> channels)
     Load();
     DeliverDue(Audience::Away);
     Application::OnPause.AddListener(this, &NotificationManager::OnPause);
+    Focus::OnLost.AddListener(this, &NotificationManager::Save);
     Routines::Start(IEDeliver(), Life());
 }
 

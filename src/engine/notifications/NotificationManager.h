@@ -1,5 +1,5 @@
 // Queues local notifications and delivers those that fall due, which on this platform means a console line. The pending
-// list is written to "notifications.bin" when the game loses focus or stops. The context owns the one manager.
+// list is written to "notifications.bin" when the game loses focus, pauses or stops. The context owns it.
 #pragma once
 
 #include "engine/core/Handle.h"

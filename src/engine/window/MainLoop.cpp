@@ -1,6 +1,7 @@
 #include "engine/window/MainLoop.h"
 
 #include "engine/application/Application.h"
+#include "engine/application/Focus.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/window/Window.h"
@@ -90,7 +91,10 @@ void MainLoop::React(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: _isHidden = false; break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: Input::ReportCancel(); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        Input::ReportCancel();
+        Guarded([] { Focus::OnLost.Dispatch(); });
+        break;
     default: break;
     }
 }

@@ -2,6 +2,8 @@
 
 #include "engine/assets/Assets.h"
 
+#include <functional>
+
 namespace Games::Scripts {
 
 // The callbacks wait on the load rather than here: the engine asks only once, so they must run even when the scene
@@ -11,7 +13,12 @@ void CacheAtlasRequestOperation::RequestAtlas(const std::string& tag, SpriteAtla
     if (!_cacheLoadAtlas.IsValid()) {
         _cacheLoadAtlas = Assets::LoadAtlas(tag);
     }
-    _cacheLoadAtlas.OnCompleted([callback = std::move(callback)](const auto& load) { callback(load.Result()); });
+    _cacheLoadAtlas.OnCompleted(std::bind_front(LoadSpriteAtlasComplete, std::move(callback)));
+}
+
+void CacheAtlasRequestOperation::LoadSpriteAtlasComplete(const SpriteAtlas::Answer& callback, const AtlasLoad& load)
+{
+    callback(load.Result());
 }
 
 void AtlasLoader::RequestAtlas(const std::string& atlasName, SpriteAtlas::Answer callback)

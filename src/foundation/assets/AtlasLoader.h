@@ -15,7 +15,11 @@ public:
     void RequestAtlas(const std::string& tag, SpriteAtlas::Answer callback);
 
 private:
-    LoadHandle<const SpriteAtlas*> _cacheLoadAtlas;
+    using AtlasLoad = LoadHandle<const SpriteAtlas*>;
+
+    static void LoadSpriteAtlasComplete(const SpriteAtlas::Answer& callback, const AtlasLoad& load);
+
+    AtlasLoad _cacheLoadAtlas;
 };
 
 class AtlasLoader final : public MonoSingleton<AtlasLoader> {

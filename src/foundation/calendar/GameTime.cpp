@@ -52,7 +52,7 @@ void GameTime::Load()
 
 void GameTime::Save() const
 {
-    LocalStorageUtils::SetLong(Key(), ToStamp(lastLoginTime));
+    LocalStorageUtils::SetLong(Key(), GameUtils::DateTimeToTimeStamp(lastLoginTime));
 }
 
 void GameTime::BeginFirstDay()
@@ -66,7 +66,7 @@ void GameTime::BeginFirstDay()
 
 void GameTime::CompareWithStoredDay()
 {
-    lastLoginTime = FromStamp(LocalStorageUtils::GetLong(Key()));
+    lastLoginTime = GameUtils::UnixTimeStampToDateTime(LocalStorageUtils::GetLong(Key()));
     const local_days today = DayOf(loginTime);
     const local_days storedDay = DayOf(lastLoginTime);
 
@@ -86,7 +86,7 @@ LocalTime GameTime::NextDay() const
 
 std::int64_t GameTime::CurrentTime() const
 {
-    return ToStamp(loginTime) + static_cast<std::int64_t>(Time::RealTime() - loginTimeByVarni);
+    return GameUtils::DateTimeToTimeStamp(loginTime) + static_cast<std::int64_t>(Time::RealTime() - loginTimeByVarni);
 }
 
 std::int64_t GameTime::TimeToNextDay() const

@@ -40,7 +40,7 @@ public:
 private:
     void BeginFirstDay();
     void CompareWithStoredDay();
-    std::int64_t SecondsUntil(LocalTime time) const { return ToStamp(time) - CurrentTime(); }
+    std::int64_t SecondsUntil(LocalTime time) const { return GameUtils::DateTimeToTimeStamp(time) - CurrentTime(); }
 };
 
 namespace TimeUtils {

@@ -11,7 +11,7 @@ LocalTime LocalNow()
     const auto utc = static_cast<std::time_t>(Time::UnixTime());
     std::tm local{};
     localtime_r(&utc, &local);
-    return FromStamp(utc + local.tm_gmtoff);
+    return GameUtils::UnixTimeStampToDateTime(utc + local.tm_gmtoff);
 }
 
 } // namespace Games::Scripts

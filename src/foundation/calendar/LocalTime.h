@@ -11,14 +11,17 @@ using LocalTime = std::chrono::local_seconds;
 
 LocalTime LocalNow();
 
-inline std::int64_t ToStamp(LocalTime time)
+namespace GameUtils {
+
+inline std::int64_t DateTimeToTimeStamp(LocalTime time)
 {
     return time.time_since_epoch().count();
 }
 
-inline LocalTime FromStamp(std::int64_t stamp)
+inline LocalTime UnixTimeStampToDateTime(std::int64_t stamp)
 {
     return LocalTime(std::chrono::seconds(stamp));
 }
 
+} // namespace GameUtils
 } // namespace Games::Scripts

@@ -5,10 +5,10 @@ namespace Games::Scripts {
 void EventManager::Dispatch(EventID id, const std::any& param)
 {
     const Tables& tables = Context::Get<Tables>();
-    if (tables.events.contains(id)) {
-        tables.events.at(id).Dispatch();
-    } else if (tables.paramEvents.contains(id)) {
-        tables.paramEvents.at(id).Dispatch(param);
+    if (tables.Events.contains(id)) {
+        tables.Events.at(id).Dispatch();
+    } else if (tables.ParamEvents.contains(id)) {
+        tables.ParamEvents.at(id).Dispatch(param);
     }
 }
 

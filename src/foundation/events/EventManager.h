@@ -34,17 +34,17 @@ public:
 
 private:
     struct Tables {
-        std::map<EventID, Signal<>> events;
-        std::map<EventID, Signal<const std::any&>> paramEvents;
+        std::map<EventID, Signal<>> Events;
+        std::map<EventID, Signal<const std::any&>> ParamEvents;
     };
 
     template <class Owner, class Method>
     static auto& TableFor()
     {
         if constexpr (std::is_invocable_v<Method, Owner*>) {
-            return Context::Get<Tables>().events;
+            return Context::Get<Tables>().Events;
         } else {
-            return Context::Get<Tables>().paramEvents;
+            return Context::Get<Tables>().ParamEvents;
         }
     }
 };

@@ -1,9 +1,10 @@
 #include "foundation/helpers/NumberText.h"
 
+#include "engine/application/Culture.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <locale>
 
 namespace Games::Scripts::NumberText {
 
@@ -14,7 +15,7 @@ std::string General(double value, int digits)
 
 std::string InDeviceCulture(std::string number)
 {
-    std::ranges::replace(number, '.', std::use_facet<std::numpunct<char>>(std::locale()).decimal_point());
+    std::ranges::replace(number, '.', Engine::Culture::DecimalSeparator());
     return number;
 }
 

@@ -21,7 +21,8 @@ struct LiveHelper {
 std::int64_t LocalTicks()
 {
     const double partOfSecond = Time::UnixTime() - std::floor(Time::UnixTime());
-    return TICKS_AT_1970 + ToStamp(LocalNow()) * TICKS_PER_SECOND + std::llround(partOfSecond * TICKS_PER_SECOND);
+    return TICKS_AT_1970 + GameUtils::DateTimeToTimeStamp(LocalNow()) * TICKS_PER_SECOND
+           + std::llround(partOfSecond * TICKS_PER_SECOND);
 }
 
 // As browsers do it, so that a name can neither end its quotes nor start a header of its own.

@@ -36,6 +36,9 @@ public:
     static std::string BToMb(double bytes);
     static double BToKb(double bytes);
 
+    // For tracing the start-up, which is silent in a shipped game.
+    static void Log(std::string_view /*msg*/) {}
+
 private:
     void WhenCreated() override;
     void WhenStarted() override;

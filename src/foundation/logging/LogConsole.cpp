@@ -5,8 +5,8 @@
 namespace Games::Scripts::LogConsole {
 namespace {
 
-constexpr std::string_view LOG_INFO_COLOR = "4291E5";
-constexpr std::string_view LOG_WARNING_COLOR = "FFEA00";
+constexpr std::string_view _logInfoColor = "4291E5";
+constexpr std::string_view _logWarningColor = "FFEA00";
 
 void Write(std::string_view color, const SceneObject& sender, std::string_view content)
 {
@@ -17,7 +17,7 @@ void Write(std::string_view color, const SceneObject& sender, std::string_view c
 
 void LogInfo(const SceneObject& sender, std::string_view content)
 {
-    Write(LOG_INFO_COLOR, sender, content);
+    Write(_logInfoColor, sender, content);
 }
 
 void LogInfo(const Component& sender, std::string_view content)
@@ -27,7 +27,7 @@ void LogInfo(const Component& sender, std::string_view content)
 
 void LogWarning(const SceneObject& sender, std::string_view content)
 {
-    Write(LOG_WARNING_COLOR, sender, content);
+    Write(_logWarningColor, sender, content);
 }
 
 void LogWarning(const Component& sender, std::string_view content)

@@ -1,5 +1,7 @@
 // A logger for diagnostics, with a master switch and a level filter. Its static entry points do nothing unless the game
-// is compiled with -DUSE_LOG.
+// is compiled with -DUSE_LOG; call them through `VEL_LOG`, which then leaves out the work of their arguments too.
+//
+//     VEL_LOG(LogWarning(Describe(wave)));
 #pragma once
 
 #include "foundation/singletons/MonoSingleton.h"
@@ -41,3 +43,6 @@ private:
 };
 
 } // namespace Games::Scripts
+
+// A macro, because nothing else can keep an argument from being evaluated. The call is compiled in every build.
+#define VEL_LOG(...) (::Games::Scripts::VelLogger::IS_COMPILED_IN ? ::Games::Scripts::VelLogger::__VA_ARGS__ : void())

@@ -19,7 +19,7 @@ std::filesystem::path Save(const Picture& picture, std::string_view name)
     std::filesystem::create_directories(folder);
 
     // A stamp is local already, so it is split into its fields without a time zone.
-    const std::tm now = fmt::gmtime(static_cast<std::time_t>(ToStamp(LocalNow())));
+    const std::tm now = fmt::gmtime(static_cast<std::time_t>(GameUtils::DateTimeToTimeStamp(LocalNow())));
     std::filesystem::path file = folder / fmt::format("{}_{:%Y-%m-%d_%H-%M-%S}.png", name, now);
     picture.SavePng(file);
     return file;

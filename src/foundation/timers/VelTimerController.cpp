@@ -69,8 +69,9 @@ Routine VelTimerController::IECountDown(std::shared_ptr<VelTimer> timer)
         timer->_timeLeft -= STEP_COUNTER;
 
         const RoutineHandle thisCountdown = timer->_timerCt;
-        if (timer->IsRunEveryStep()) {
-            timer->_callBackRunEveryStep(timer->TimeLeft());
+        // Both callbacks run as copies, since either may replace itself.
+        if (const auto onStep = timer->_callBackRunEveryStep) {
+            onStep(timer->TimeLeft());
         }
         if (timer->_timerCt != thisCountdown) {
             co_return; // The callback stopped or restarted the timer.
@@ -78,8 +79,8 @@ Routine VelTimerController::IECountDown(std::shared_ptr<VelTimer> timer)
     }
 
     timer->_running = false;
-    if (timer->_completeCallback) {
-        timer->_completeCallback();
+    if (const auto onComplete = timer->_completeCallback) {
+        onComplete();
     }
     // The callback may have started it again.
     if (!timer->_running) {

@@ -56,10 +56,10 @@ void CurrencyMoveSpawner::Launch(int number, const Flight& flight)
 
     const auto arrive = [this, &item, onArrive = flight.onArrive, value = ValueAfter(number, flight.isGold)] {
         --_itemsInFlight;
-        VelPool::DeSpawn(item);
         if (onArrive) {
             onArrive(value);
         }
+        VelPool::DeSpawn(item);
     };
     // The item lies under the spawner, so a sequence that ends with the item never outlives either.
     Sequence(item)

@@ -1,5 +1,6 @@
 #include "engine/notifications/NotificationManager.h"
 
+#include "engine/application/Focus.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
@@ -49,6 +50,9 @@ TEST_F(NotificationManagerTest, ThePendingListIsWrittenWhenFocusIsLostAndReadBac
     Schedule("Soon", 10);
     const int later = Schedule("Later", 1000);
     EXPECT_FALSE(std::filesystem::exists(File()));
+    Focus::OnLost.Dispatch();
+    EXPECT_TRUE(std::filesystem::remove(File()));
+    Manager().Cancel(Schedule("Never", 10));
     App().SetPaused(true);
     EXPECT_TRUE(std::filesystem::exists(File()));
 

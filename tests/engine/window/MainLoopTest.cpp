@@ -1,5 +1,6 @@
 #include "engine/window/MainLoop.h"
 
+#include "engine/application/Focus.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "support/EngineTest.h"
@@ -61,6 +62,8 @@ protected:
 
 TEST_F(WindowLoop, TheLeftButtonIsThePointerUntilTheFocusIsLost)
 {
+    int losses = 0;
+    Focus::OnLost.AddListener([&losses] { ++losses; });
     std::vector<bool> held;
     const auto noteThen = [&held](const std::function<void()>& act) {
         return [&held, act] {
@@ -71,6 +74,7 @@ TEST_F(WindowLoop, TheLeftButtonIsThePointerUntilTheFocusIsLost)
     Play({[] { SendPress(SDL_BUTTON_RIGHT); }, noteThen([] { SendPress(SDL_BUTTON_LEFT); }),
           noteThen([] { SendWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST); }), noteThen([] {})});
     EXPECT_EQ(held, (std::vector{false, true, false}));
+    EXPECT_EQ(losses, 1);
     EXPECT_TRUE(IsNear({Input::PointerPosition(), 0}, {20.5F, 249.5F, 0}));
 }
 

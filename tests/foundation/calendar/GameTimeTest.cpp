@@ -26,7 +26,7 @@ TEST_F(GameTimeTest, OnlyTheVeryFirstStartIsTheFirstOfAllTime)
     EXPECT_TRUE(first.isFirstSessionAllTime && first.isFirstSessionInDay && first.isFirstLoginInWeek
                 && first.isNewMonth);
     EXPECT_FALSE(first.isNextDayAfterFirstOpen);
-    EXPECT_EQ(Stored(), std::to_string(ToStamp(LocalNow())));
+    EXPECT_EQ(Stored(), std::to_string(GameUtils::DateTimeToTimeStamp(LocalNow())));
     EXPECT_TRUE(TimeUtils::GameTime().isFirstSessionAllTime);
 
     Start();
@@ -51,7 +51,7 @@ TEST_F(GameTimeTest, AStartIsComparedWithTheStoredDay)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        LocalStorageUtils::SetString("gameTime", std::to_string(ToStamp(Noon(test.stored))));
+        LocalStorageUtils::SetString("gameTime", std::to_string(GameUtils::DateTimeToTimeStamp(Noon(test.stored))));
         GameTime clock;
         clock.Init(Noon(test.today) + 1h);
 
@@ -59,7 +59,8 @@ TEST_F(GameTimeTest, AStartIsComparedWithTheStoredDay)
         EXPECT_EQ(clock.isNextDayAfterFirstOpen, test.isNewDay);
         EXPECT_EQ(clock.isFirstLoginInWeek, test.isNewWeek);
         EXPECT_EQ(clock.isNewMonth, test.isNewMonth);
-        EXPECT_EQ(Stored(), std::to_string(ToStamp(test.isNewDay ? local_days(test.today) : Noon(test.stored))));
+        EXPECT_EQ(Stored(), std::to_string(GameUtils::DateTimeToTimeStamp(test.isNewDay ? local_days(test.today)
+                                                                                        : Noon(test.stored))));
     }
 }
 

@@ -1,6 +1,6 @@
+#include "engine/application/Culture.h"
 #include "foundation/helpers/GameExtensionUI.h"
 #include "foundation/logging/LogConsole.h"
-#include "support/CommaCulture.h"
 #include "support/EngineTest.h"
 
 namespace Games::Scripts {
@@ -18,7 +18,7 @@ TEST_F(GameExtensionTest, ShortensAmounts)
         EXPECT_EQ(FormatMoneyK(amount), text);
     }
 
-    const Testing::CommaCulture culture;
+    Culture::SetDecimalSeparator(',');
     EXPECT_EQ(FormatMoneyK(1234), "1,23K");
     EXPECT_EQ(FormatMoneyK(12.5F), "12.5");
 }

@@ -35,6 +35,10 @@ TEST_F(VelLoggerTest, TheStaticEntryPointsFollowTheBuild)
 {
     VelLogger::LogError("diagnosis");
     EXPECT_EQ(CountLogged("diagnosis"), VelLogger::IS_COMPILED_IN ? 1 : 0);
+
+    int evaluations = 0;
+    VEL_LOG(LogError(std::to_string(++evaluations)));
+    EXPECT_EQ(evaluations, VelLogger::IS_COMPILED_IN ? 1 : 0);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
+#include "engine/application/Culture.h"
 #include "engine/storage/Crypto.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "foundation/Prelude.h"
 #include "foundation/storage/BinaryStorageUtils.h"
 #include "foundation/storage/LocalStorageUtils.h"
-#include "support/CommaCulture.h"
 #include "support/EngineTest.h"
 
 #include <fmt/format.h>
@@ -69,10 +69,9 @@ TEST_F(StoredValueTest, KeepsEveryKindAcrossARestart)
 
 TEST_F(StoredValueTest, AFloatSurvivesAChangeOfCulture)
 {
-    {
-        const Testing::CommaCulture culture;
-        SetFloat("speed", 1.5F);
-    }
+    Engine::Culture::SetDecimalSeparator(',');
+    SetFloat("speed", 1.5F);
+    Engine::Culture::SetDecimalSeparator('.');
     EXPECT_EQ(GetString("speed"), "1,5");
     EXPECT_EQ(GetFloat("speed"), 1.5F);
 }

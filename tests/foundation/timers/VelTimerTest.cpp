@@ -72,6 +72,19 @@ TEST_F(VelTimerTest, ItsOwnCallbacksMayStopOrRestartATimer)
     EXPECT_EQ(Listed(), 1U);
 }
 
+TEST_F(VelTimerTest, ACallbackMayHandOverToAnother)
+{
+    std::string phases;
+    const auto timer = VelTimer::Create(0.2F);
+    timer->AddCompleteEvent([&, name = std::string("first ")] {
+        timer->AddCompleteEvent([&phases] { phases += "second"; }).StartTimer();
+        phases += name;
+    });
+    timer->StartTimer();
+    StepSeconds(1);
+    EXPECT_EQ(phases, "first second");
+}
+
 TEST_F(VelTimerTest, TimeInTheBackgroundCountsButAStoppedClockDoesNot)
 {
     const auto charged = Counting(30);

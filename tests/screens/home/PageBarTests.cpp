@@ -1,7 +1,12 @@
+#include "engine/core/Random.h"
 #include "screens/HomeTest.h"
 #include "screens/book/HomeSkillScreen.h"
 #include "screens/castle/HomeCastleScreen.h"
 #include "screens/heroes/HomeHeroScreen.h"
+#include "ui/buttons/ButtonTavo.h"
+#include "ui/transitions/FlashPanelMediator.h"
+
+#include <set>
 
 namespace Testing {
 namespace {
@@ -19,6 +24,17 @@ protected:
             }
         }
         return pages;
+    }
+
+    static std::vector<const UIView<>*> ScreensTakingTaps()
+    {
+        std::vector<const UIView<>*> screens;
+        for (const UIView<>* screen : UIView<>::CurrentScreen()->Object().Parent()->FindAllInChildren<UIView<>>()) {
+            if (screen->canvasGroup->ReceivesPointer()) {
+                screens.push_back(screen);
+            }
+        }
+        return screens;
     }
 
     static void ExpectOnlySelected(HomePage page)
@@ -63,6 +79,52 @@ TEST_F(PageBarTest, ATapInTheMiddleOfTheLastOnesAnimationWins)
     OpenPage("Tower");
     StepSeconds(0.3F);
     ExpectOnlySelected(HomePage::Tower);
+}
+
+TEST_F(PageBarTest, RapidTapsPausedOrNotLeaveTheSelectedPageAloneAndUncovered)
+{
+    RandomSource dice(7);
+    std::set<HomePage> reached;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        Time::SetScale(static_cast<float>(round % 2));
+        for (int taps = dice.Range(2, 7); taps > 0; --taps) {
+            const auto index = static_cast<std::size_t>(dice.Range(0, std::ssize(Bar().homePageButtons)));
+            TapAt(*this, ScreenPoint(Bar().homePageButtons[index]->Object()));
+            // From the very next frame to just after the cover has gone.
+            Step(dice.Range(0, 2) * dice.Range(0, 28));
+        }
+        StepSeconds(0.6F);
+
+        const UIView<>* current = UIView<>::CurrentScreen();
+        ASSERT_EQ(ScreensTakingTaps(), std::vector{current});
+        ASSERT_EQ(current->canvasGroup->Alpha(), 1);
+        ASSERT_FALSE(FlashPanelMediator::Instance().flashIm->Object().IsActiveSelf());
+
+        const std::map<HomePage, const UIView<>*> screens{{HomePage::Hero, HomeHeroScreen::GetView()},
+                                                          {HomePage::Fight, HomeFightingScreen::GetView()},
+                                                          {HomePage::Skill, HomeSkillScreen::GetView()},
+                                                          {HomePage::Tower, HomeCastleScreen::GetView()}};
+        const HomePage page = Bar().currentPage;
+        ASSERT_TRUE(page == HomePage::Shop || screens.at(page) == current);
+        reached.insert(page);
+    }
+    EXPECT_EQ(reached.size(), Bar().homePageButtons.size());
+}
+
+TEST_F(PageBarTest, EveryButtonOfEveryPageAnswersAPressAndIsLargeEnoughForAFinger)
+{
+    for (const char* title : {"Hero", "Skill", "Tower", "Fight"}) {
+        OpenPage(title);
+        StepSeconds(1);
+        for (const Button* button : UIView<>::CurrentScreen()->Object().FindAllInChildren<Button>()) {
+            SCOPED_TRACE(PathOf(button->Object()));
+            const Vector2 scale = XY(button->Object().WorldScale()) / XY(Bar().Object().WorldScale());
+            const Vector2 size = button->TouchArea().Size() * scale;
+            EXPECT_GE(std::min(size.x, size.y), 120);
+            EXPECT_NE(dynamic_cast<const ButtonTavo::CustomButton*>(button), nullptr);
+        }
+    }
 }
 
 TEST_F(PageBarTest, BadgesFollowTheWalletAndSpareTheSelectedPage)
