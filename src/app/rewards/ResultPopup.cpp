@@ -36,7 +36,7 @@ public:
     Handle<SceneObject> doubleSign;
 
 private:
-    static constexpr float LIFTED_ALPHA = 0.5F;
+    static constexpr float LIFTED_ALPHA = 0.15F;
     static constexpr float LIFT_TIME = 0.4F;
 
     void WhenEnabled() override

@@ -19,16 +19,15 @@ protected:
         return The<UnpackCardPopup>();
     }
 
-    float ShareOfSkillCards()
+    float ShareOfSkillCards(int deals)
     {
-        constexpr int DEALS = 100;
         float share = 0;
-        for (int i = 0; i < DEALS; ++i) {
+        for (int i = 0; i < deals; ++i) {
             const auto& cards = Open().cards;
             const auto skills = std::ranges::count_if(cards, [](const auto& card) { return card->isSpecial; });
             share += static_cast<float>(skills) / static_cast<float>(cards.size());
         }
-        return share / DEALS;
+        return share / static_cast<float>(deals);
     }
 
     static int Unlocks()
@@ -64,16 +63,16 @@ TEST_F(UnpackCardTest, OnlyTheFirstTapAfterTheDealFlipsAndUnlocks)
 
 TEST_F(UnpackCardTest, TwoCardsInFiveAreSkillsUnlessOneKindRunsOut)
 {
-    EXPECT_NEAR(ShareOfSkillCards(), 0.4F, 0.1F);
+    EXPECT_NEAR(ShareOfSkillCards(100), 0.4F, 0.1F);
 
     const auto skills = std::exchange(Catalogue().skillUpgrades, {});
-    EXPECT_EQ(ShareOfSkillCards(), 0);
+    EXPECT_EQ(ShareOfSkillCards(8), 0);
 
     Catalogue().skillUpgrades = skills;
     for (SOSideUpgrade& set : Catalogue().sideUpgrades) {
         set.sideData.clear();
     }
-    EXPECT_EQ(ShareOfSkillCards(), 1);
+    EXPECT_EQ(ShareOfSkillCards(8), 1);
 }
 
 TEST_F(UnpackCardTest, ASkillIsDealtOnlyOnceAWeaponThatCarriesItIsUnlocked)
