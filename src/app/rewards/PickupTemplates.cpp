@@ -20,7 +20,7 @@ struct Shape {
     int sortingOrder;
 };
 
-constexpr Shape TOKEN{80, {0.82F, 0.82F, 0.24F}, 0};
+constexpr Shape TOKEN{80, {0.82F, 0.82F, 0.15F}, 0};
 constexpr Shape BOTTLE{104, {0.62F, 0.92F, 0.58F}, 0};
 constexpr Shape COIN{96, TOKEN.box, 1};
 constexpr Shape PIECE{130, {0.9F, 1.15F, 0.16F}, 2};
