@@ -9,8 +9,8 @@ namespace {
 
 // The areas that the card sprites leave.
 constexpr Insets WINDOW{26, 116, 26, 336};
-constexpr float PANEL_Y = 156;
-constexpr Vector2 PANEL_SIZE{276, 196};
+constexpr float PANEL_Y = 152;
+constexpr Vector2 PANEL_SIZE{276, 226};
 constexpr float STARS_Y = 306;
 
 constexpr int MOST_ROWS = 3;

@@ -238,14 +238,16 @@ TEST_F(HeroSlotTest, AClaimThatCannotBeAppliedIsStillDone)
 
 TEST_F(HeroSlotTest, NothingOfABattleActsOrShowsInTheNext)
 {
+    Slots().heroSlots.front()->dice->ClearSideData();
+    const int usualCount = Slots().heroSlots.front()->GetDiceSideCount(2);
     const auto waitFor = [this](SlotState state) {
         return [this, state](const HeroSlot& slot) { ASSERT_TRUE(StepUntilState(slot, state)); };
     };
     const std::vector<std::function<void(const HeroSlot&)>> moments{
         waitFor(SlotState::Roll), waitFor(SlotState::Shoot),
-        [this](const HeroSlot& slot) {
+        [this, usualCount](const HeroSlot& slot) {
             BeginClaims({[] { UpgradePopup::OnUpgradeSide(ARCHER, {{2, 7}}); }});
-            ASSERT_TRUE(StepUntil([&] { return slot.GetDiceSideCount(2) > 5; }));
+            ASSERT_TRUE(StepUntil([&] { return slot.GetDiceSideCount(2) > usualCount; }));
         },
         [](const HeroSlot&) { BeginClaims({[] { GameSignal::Upgrade::SelectNewHero.Dispatch(BOMBER); }}); }};
 
@@ -269,7 +271,7 @@ TEST_F(HeroSlotTest, NothingOfABattleActsOrShowsInTheNext)
         EXPECT_EQ(weapon.shotTimes.size(), shots);
         EXPECT_EQ(finishedChoices, choices + 2);
         EXPECT_TRUE(slot.hero->Specials().empty());
-        EXPECT_EQ(slot.GetDiceSideCount(2), 5);
+        EXPECT_EQ(slot.GetDiceSideCount(2), usualCount);
         EXPECT_EQ(slot.dice->Side(2).countTxt->color.WithAlpha(1), Colors::WHITE);
         for (const Dice* dice : std::array<const Dice*, 2>{slot.dice.Get(), &second}) {
             EXPECT_FALSE(dice->IsHighlighting());

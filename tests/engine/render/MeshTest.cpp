@@ -47,6 +47,29 @@ TEST_F(MeshDrawing, ADieShowsItsColourItsOutlineAndOnlyTheFacesTurnedToTheCamera
     EXPECT_TRUE(Shows(BLUE));
 }
 
+TEST_F(MeshDrawing, ADieKeepsItsWholeOutlineHoweverItIsTurned)
+{
+    auto& die = Make<MeshRenderer>();
+    die.mesh = Meshes::RoundedBox();
+    die.inkColor = RED;
+    die.Object().SetLocalScale(10);
+    camera->depthShear = 0.3F;
+
+    for (const Vector3& angles : {Vector3(-4, 13, 0), Vector3(-90, 13, 0), Vector3(86, 13, 90), Vector3(30, 40, 50)}) {
+        die.Object().SetLocalEulerAngles(angles);
+        const Picture picture = Capture::WholeScreen();
+        for (int degrees = 0; degrees < 360; degrees += 3) {
+            const Vector2 outwards = XY(Quaternion::AboutZ(static_cast<float>(degrees)) * Vector3(1, 0, 0));
+            int inked = 0;
+            for (int pixels = 0; pixels < 99; ++pixels) {
+                const Color seen = ColorAt(picture, Vector2(100, 150) + outwards * static_cast<float>(pixels));
+                inked += seen.r > 0.4F && seen.g < 0.1F ? 1 : 0;
+            }
+            ASSERT_GE(inked, 5) << "at " << degrees << " degrees, turned by " << angles.x;
+        }
+    }
+}
+
 TEST_F(MeshDrawing, HeightShowsWhereTheCameraSaysItDoes)
 {
     camera->depthShear = 0.5F;
