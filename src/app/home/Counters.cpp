@@ -60,6 +60,7 @@ UI::PlayerCurrencyView& AddWalletCounter(Parent row, const WalletCurrency& curre
     auto& view = counter.pill.Object().Add<UI::PlayerCurrencyView>();
     view.type = currency.type;
     view.playerCurrencyTxt = counter.amount;
+    view.cg = counter.pill.Object().Add<UiGroup>();
     view.targetFly = counter.icon.Object();
     view.coinPrefab = RegisterFlyingItem(currency.icon);
     return view;

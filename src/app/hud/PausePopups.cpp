@@ -35,6 +35,7 @@ void BuildSettingPopup(SettingPopup& popup)
 void BuildRevivePopup(RevivePopup& popup)
 {
     LayoutRect& sheet = AddDialog(FramePopup(popup), "Castle Fallen!", {840, 1090});
+    popup.content = sheet.Object();
 
     AddRays(sheet, AtTop({0, -310}, {480, 480}), Palette::GOLD.base.WithAlpha(0.75F));
     const Image& heart = AddImage(sheet, "Heart", AtTop({0, -318}, {480, 336}), "emblem-revive");

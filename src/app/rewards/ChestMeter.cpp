@@ -18,7 +18,8 @@ void AddScoreBar(UI::ChestProgress& meter)
     meter.fillImage = bar.fill;
     meter.textProgress = AddLabel(bar.trough, "Percent", AtCenter({0, -122}, {400, 130}), {}, Text::DISPLAY);
 
-    for (const float percent : UI::ChestProgress::MILESTONE_PERCENTS) {
+    for (std::size_t i = 0; i < UI::ChestProgress::MARKER_COUNT; ++i) {
+        const float percent = UI::ChestProgress::PercentOfMarker(i);
         meter.progressPoint.emplace_back(
             AddImage(bar.fill, "Milestone", At({percent / 100, 0.5F}, {}, {96, 96}), "milestone"));
     }

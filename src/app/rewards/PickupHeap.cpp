@@ -54,8 +54,8 @@ void AddPit(SceneObject& heap)
     GameSignal::Battle::OnStartBattle.AddListener(&pit, [&pit] { pit.SetActive(false); });
 }
 
-// Gold and gems shrink, which is what brings their counters up to date. The rest have no counter on show, and fly to
-// the pages on which they are spent.
+// The wallet's currencies shrink, which is what brings their counters up to date. Tokens and pieces fly to the page on
+// which they are spent.
 void AddPickupKinds(UI::ResultHandler& handler, const Stage& stage)
 {
     using enum CurrencyType;
@@ -64,7 +64,7 @@ void AddPickupKinds(UI::ResultHandler& handler, const Stage& stage)
     handler.currencyMeshes = {
         {Gold, RegisterCurrencyPickup(Gold), {}, false},
         {Gem, RegisterCurrencyPickup(Gem), {}, false},
-        {SkillBottle, RegisterCurrencyPickup(SkillBottle), PageButtonTarget(stage, UI::HomePage::Skill)},
+        {SkillBottle, RegisterCurrencyPickup(SkillBottle), {}, false},
     };
     if (const Handle<SOSpriteGame> sprites = SOSpriteGame::Instance()) {
         for (const HeroSprite& hero : sprites->heroSprites) {

@@ -1,9 +1,9 @@
 #include "screens/book/SkillPage.h"
 
 #include "data/records/PlayerModel.h"
-#include "data/upgrades/SOHeroUpgradeData.h"
 #include "engine/canvas/Layout.h"
 #include "foundation/pool/VelPool.h"
+#include "ui/CenteredScroll.h"
 
 #include <algorithm>
 
@@ -12,7 +12,14 @@ namespace Games::Scripts::UI {
 void SkillPage::ReFresh(int id)
 {
     heroID = id;
-    InitElements();
+    StartAsync(ReFreshAsync());
+}
+
+Routine SkillPage::ReFreshAsync()
+{
+    co_await InitElements();
+    soSideUpgrade = SOHeroUpgradeData::Instance()->FindSideUpgrades(heroID);
+    soSkillUpgrade = SOHeroUpgradeData::Instance()->FindSkillUpgrades(heroID);
     FillSlots();
 
     // A page whose only cards lie far down must not pass for an empty one.
@@ -21,11 +28,12 @@ void SkillPage::ReFresh(int id)
     ScrollTo(firstCard != elements.end() ? **firstCard : *elements.at(0));
 }
 
-void SkillPage::InitElements()
+Routine SkillPage::InitElements()
 {
     while (std::ssize(elements) < maxSlot) {
         SpawnEmptySlot();
     }
+    co_return;
 }
 
 void SkillPage::SpawnEmptySlot()
@@ -43,16 +51,16 @@ void SkillPage::FillSlots() const
 
     HeroData& record = PlayerModel::HeroData();
     std::size_t slot = 0;
-    if (const SOSideUpgrade* sides = SOHeroUpgradeData::Instance()->FindSideUpgrades(heroID)) {
-        for (const SOSideData& side : sides->sideData) {
+    if (soSideUpgrade != nullptr) {
+        for (const SOSideData& side : soSideUpgrade->sideData) {
             if (slot < elements.size() && record.IsSideUpgradeUnlocked(heroID, side.id)) {
                 elements[slot]->SetSideData(heroID, &side);
             }
             ++slot;
         }
     }
-    if (const SOSkillUpgrade* skills = SOHeroUpgradeData::Instance()->FindSkillUpgrades(heroID)) {
-        for (const SkillRef& skill : skills->skillData) {
+    if (soSkillUpgrade != nullptr) {
+        for (const SkillRef& skill : soSkillUpgrade->skillData) {
             if (slot < elements.size() && record.IsSkillUpgradeUnlocked(heroID, skill->id)) {
                 elements[slot]->SetSkillData(heroID, skill.get());
             }
@@ -61,17 +69,11 @@ void SkillPage::FillSlots() const
     }
 }
 
-// Brings the slot as near to the middle of the page as the list can go.
 void SkillPage::ScrollTo(const SkillBookElement& element) const
 {
-    const LayoutRect& content = *slotList->content;
-    Layout::Rebuild(content.Object());
-
-    const float viewHeight = slotList->Viewport().Size().y;
-    const float range = content.Size().y - viewHeight;
-    const float depth = content.LocalRect().max.y - element.Object().LocalPosition().y;
+    Layout::Rebuild(slotList->content->Object());
     slotList->StopMovement();
-    slotList->SetNormalizedPosition(range > 0 ? 1 - std::clamp((depth - viewHeight / 2) / range, 0.0F, 1.0F) : 1);
+    slotList->SetNormalizedPosition(CenteredScrollPosition(*slotList, element.Object().LocalPosition().y));
 }
 
 } // namespace Games::Scripts::UI

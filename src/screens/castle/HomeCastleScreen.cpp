@@ -7,6 +7,7 @@
 #include "foundation/helpers/NumberText.h"
 #include "screens/Refusal.h"
 #include "screens/counters/PlayerCurrencyView.h"
+#include "ui/CenteredScroll.h"
 
 #include <fmt/format.h>
 
@@ -21,8 +22,6 @@ constexpr int FIRST_NODE_LEVEL = 2;
 
 constexpr float PULSE_SCALE = 1.5F;
 constexpr float PULSE_TIME = 0.4F;
-constexpr float MIN_SCROLL_RANGE = 1e-4F;
-
 constexpr std::string_view NO_VALUE = "--";
 constexpr std::string_view NOT_ENOUGH_GOLD = "Not enough gold to upgrade castle!";
 
@@ -73,7 +72,8 @@ std::string DescribeUpgrade(const CastleLevelData& current, const CastleLevelDat
     } else if (type == CharacterStatType::HpRegen) {
         label = "Tower Regen";
     }
-    return fmt::format("{} <color=#4CFF00>+{}</color>", label, NumberText::General(gain, NumberText::FLOAT_DIGITS));
+    return fmt::format("{} <color=#4CFF00>+{}</color>", label,
+                       NumberText::InDeviceCulture(NumberText::General(gain, NumberText::FLOAT_DIGITS)));
 }
 
 // Keeps the player's hand off a scrollbar, and gives it back also when the scroll is cut short by the next purchase.
@@ -313,14 +313,7 @@ float HomeCastleScreen::ComputeVerticalNormalizedToCenterChild(const ScrollView*
     if (view == nullptr || !view->content || target == nullptr) {
         return 1;
     }
-    const LayoutRect& content = *view->content;
-    const float viewHeight = view->Viewport().Size().y;
-    const float range = content.Size().y - viewHeight;
-    if (range < MIN_SCROLL_RANGE) {
-        return 1;
-    }
-    const float belowTop = content.LocalRect().max.y - target->BoundsIn(content.Object()).Center().y;
-    return 1 - Clamp01((belowTop - viewHeight / 2) / range);
+    return CenteredScrollPosition(*view, target->BoundsIn(view->content->Object()).Center().y);
 }
 
 float HomeCastleScreen::ComputeFallbackScrollbarValue(int targetIndex, int nodeCount)

@@ -67,6 +67,7 @@ void PlayerCurrencyView::OnCurrencyChanged(CurrencyType t, float newValue)
         return;
     }
     const float delta = newValue - _currentValue;
+    // A gain of a fraction leaves a value of 0 for each item.
     const int count = std::min(CeilToInt(delta / static_cast<float>(std::max(valuePerItem, 1))), maxSpawnItem);
     if (count != 0) {
         valuePerItem = RoundToInt(delta / static_cast<float>(count));

@@ -4,6 +4,7 @@
 
 #include "data/records/CurrencyType.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/UiGroup.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/signal/Subscriptions.h"
 #include "ui/flying/CounterSignals.h"
@@ -36,6 +37,7 @@ public:
 
     CurrencyType type = CurrencyType::Gold;
     Handle<Label> playerCurrencyTxt;
+    Handle<UiGroup> cg;
     // Whether a collected pickup sends an item here.
     bool useEffect = true;
     ObjectTemplate coinPrefab;

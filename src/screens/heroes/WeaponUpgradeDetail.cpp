@@ -1,6 +1,5 @@
 #include "screens/heroes/WeaponUpgradeDetail.h"
 
-#include "data/looks/SOSpriteGame.h"
 #include "data/records/PlayerModel.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/helpers/NumberText.h"
@@ -22,6 +21,14 @@ std::string DamageText(float damage)
     return NumberText::InDeviceCulture(NumberText::General(damage, NumberText::FLOAT_DIGITS));
 }
 
+// Without a sprite an image is a white square.
+void SetSpriteIfAny(Image& image, Sprite sprite)
+{
+    if (sprite) {
+        image.sprite = sprite;
+    }
+}
+
 } // namespace
 
 void WeaponUpgradeDetail::WhenCreated()
@@ -39,6 +46,7 @@ void WeaponUpgradeDetail::SetData(int heroId, int weaponId, const SOWeaponData* 
     _currentHeroId = heroId;
     _currentWeaponId = weaponId;
     _currentWeaponData = weaponData;
+    _currentHeroSprite = SOSpriteGame::Instance()->GetHeroSpriteData(heroId);
 
     const bool isUnlocked = IsUnlocked(weaponId);
     unlockedContent->SetActive(isUnlocked);
@@ -49,10 +57,16 @@ void WeaponUpgradeDetail::SetData(int heroId, int weaponId, const SOWeaponData* 
         SetLockedData();
     }
 
-    const HeroSprite art = SOSpriteGame::Instance()->ArtOf(heroId);
-    weaponIcon->sprite = art.WeaponIcon(weaponId);
-    banner->sprite = art.weaponBanner;
-    priceIcon->sprite = art.CurrencyIcon;
+    ShowArt();
+}
+
+void WeaponUpgradeDetail::ShowArt() const
+{
+    if (_currentHeroSprite != nullptr) {
+        SetSpriteIfAny(*weaponIcon, _currentHeroSprite->WeaponIcon(_currentWeaponId));
+        SetSpriteIfAny(*banner, _currentHeroSprite->weaponBanner);
+        SetSpriteIfAny(*priceIcon, _currentHeroSprite->CurrencyIcon);
+    }
 }
 
 void WeaponUpgradeDetail::SetUnlockedData() const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/heroes/SOWeaponData.h"
+#include "data/looks/SOSpriteGame.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
@@ -45,6 +46,7 @@ private:
 
     void SetUnlockedData() const;
     void SetLockedData() const;
+    void ShowArt() const;
     void ShowDamage(int level) const;
     void ShowPrice(int price, bool isForSale) const;
 
@@ -64,6 +66,7 @@ private:
     int _currentHeroId = 0;
     int _currentWeaponId = 0;
     const SOWeaponData* _currentWeaponData = nullptr;
+    const HeroSprite* _currentHeroSprite = nullptr;
     Tween _clickTween;
 };
 

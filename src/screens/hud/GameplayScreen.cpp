@@ -53,6 +53,8 @@ void GameplayScreen::UnbindButtons() const
 void GameplayScreen::BindSignals()
 {
     UnbindSignals();
+    _listening.Add(GameSignal::Battle::OnStartBattle, this, &GameplayScreen::OnStartBattle);
+    _listening.Add(GameSignal::Battle::OnBeginStartBattle, this, &GameplayScreen::OnBeginStartBattle);
     _listening.Add(GameSignal::Battle::OnNewWave, this, &GameplayScreen::OnNewWave);
     _listening.Add(GameSignal::Upgrade::OnSelectingUpgrade, this, &GameplayScreen::OnSelectingUpgrade);
     _listening.Add(GameSignal::Upgrade::OnDoneUpgrade, this, &GameplayScreen::OnDoneUpgrade);

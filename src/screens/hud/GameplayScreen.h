@@ -32,6 +32,9 @@ private:
     void BindSignals();
     void UnbindSignals() { _listening.RemoveAll(); }
 
+    // A battle starts before this screen opens, so these two find nothing to do.
+    void OnStartBattle() const {}
+    void OnBeginStartBattle(int /*level*/) const {}
     void OnNewWave() const { RefreshWave(); }
     void RefreshWave() const;
     void OnSelectingUpgrade() const;

@@ -15,6 +15,7 @@ public:
     void OnOpen() override;
     void OnClose(Callback onComplete) override;
 
+    Handle<SceneObject> content;
     // Gives up.
     Handle<Button> ContinueBtn;
     // Revives.

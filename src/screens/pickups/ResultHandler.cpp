@@ -58,7 +58,8 @@ Routine ResultHandler::SpawnHeroPeaceGradual(int heroId, int amount, float inter
 
 Routine ResultHandler::SpawnGradual(int amount, float interval, std::function<void()> spawnOne)
 {
-    co_await Completion(_spawnCts.Add(StartAsync(Repeat(SpawnCount(amount), interval, std::move(spawnOne)))));
+    const RoutineHandle shower = StartAsync(Repeat(SpawnCount(amount), interval, std::move(spawnOne)));
+    co_await Completion(EnsureSpawnToken().Add(shower));
 }
 
 void ResultHandler::SpawnCurrency(CurrencyType type, int amount)
@@ -73,7 +74,7 @@ void ResultHandler::SpawnHeroCurrency(int heroId, int amount)
 {
     const HeroCurrencyMesh* cfg = FindBy(heroCurrencyMeshes, &HeroCurrencyMesh::HeroId, heroId);
     for (int i = 0; cfg != nullptr && cfg->prefab && i < SpawnCount(amount); ++i) {
-        SpawnOneHeroCurrency(*cfg);
+        SpawnOneHeroCurrency(*cfg, heroId);
     }
 }
 
@@ -95,19 +96,19 @@ Pickup& ResultHandler::Launch(Template<Pickup> prefab)
 
 void ResultHandler::SpawnOneCurrency(const CurrencyMesh& cfg, CurrencyType type)
 {
-    _tracked.push_back({Launch(cfg.prefab), false, type, cfg.useFly, cfg.targetFly});
+    _tracked.push_back({Launch(cfg.prefab), false, type, NO_HERO, cfg.useFly, cfg.targetFly});
 }
 
-void ResultHandler::SpawnOneHeroCurrency(const HeroCurrencyMesh& cfg)
+void ResultHandler::SpawnOneHeroCurrency(const HeroCurrencyMesh& cfg, int heroId)
 {
-    _tracked.push_back({Launch(cfg.prefab), true, CurrencyType::Gold, cfg.useFly, cfg.targetFly});
+    _tracked.push_back({Launch(cfg.prefab), true, CurrencyType::Gold, heroId, cfg.useFly, cfg.targetFly});
 }
 
 void ResultHandler::SpawnOneHeroPeace(int heroId)
 {
     HeroPeace3D& piece = Launch(peacePrefab);
     piece.SetSprite(heroId);
-    _trackedPeace.push_back({piece, peaceTargetFly});
+    _trackedPeace.push_back({piece, heroId, peaceTargetFly});
 }
 
 void ResultHandler::ApplySpawnForce(Pickup3D& pickup)
@@ -135,9 +136,9 @@ void ResultHandler::ApplySpawnForce(Pickup3D& pickup)
 void ResultHandler::TemporarilyDisableColliders(Pickup3D& pickup)
 {
     // Also without a delay, since a reused pickup was left without its colliders when it was collected.
-    pickup.SetCollidersEnabled(disableColliderTime <= 0);
+    DisableAllColliders(pickup, disableColliderTime <= 0);
     if (disableColliderTime > 0) {
-        _spawnCts.Add(StartAsync(ReEnableColliders(pickup, disableColliderTime)));
+        EnsureSpawnToken().Add(StartAsync(ReEnableColliders(pickup, disableColliderTime)));
     }
 }
 
@@ -145,7 +146,7 @@ Routine ResultHandler::ReEnableColliders(Handle<Pickup3D> pickup, float delaySec
 {
     co_await UnscaledSeconds(delaySeconds);
     if (pickup) {
-        pickup->SetCollidersEnabled(true);
+        DisableAllColliders(*pickup, true);
     }
 }
 
@@ -187,7 +188,7 @@ Routine ResultHandler::CollectHeroPeaceWithDelayAsync(TrackedHeroPeacePickup ite
     if (delay > 0) {
         co_await UnscaledSeconds(delay);
     }
-    co_await (item.TargetFly ? FlyMagnetToTargetAsync(item.Instance, item.TargetFly)
+    co_await (item.TargetFly ? FlyHeroPeaceToTargetAsync(item.Instance, item.TargetFly)
                              : ScaleDownOnlyAsync(item.Instance));
 }
 
@@ -224,6 +225,13 @@ Routine ResultHandler::FlyMagnetToTargetAsync(Handle<Pickup3D> pickup, Handle<Sc
         co_await NextFrame();
     }
     PutAway(pickup);
+}
+
+Routine ResultHandler::FlyHeroPeaceToTargetAsync(Handle<HeroPeace3D> pickup, Handle<SceneObject> target) const
+{
+    if (target) {
+        co_await FlyMagnetToTargetAsync(pickup, target);
+    }
 }
 
 Quaternion ResultHandler::Wobble(float elapsed, float progress) const

@@ -7,6 +7,8 @@
 #include "foundation/singletons/MonoSingleton.h"
 #include "screens/pickups/Pickup3D.h"
 
+#include <optional>
+
 namespace Games::Scripts::UI {
 
 // A pickup that flies tells no counter; a wallet currency that shrinks instead sends an item to its counter.
@@ -67,16 +69,20 @@ public:
     float collectStaggerDelay = 0.02F;
 
 private:
+    static constexpr int NO_HERO = -1;
+
     struct TrackedRewardPickup {
         Handle<Currency3D> Instance;
         bool IsHeroCurrency = false;
         Scripts::CurrencyType CurrencyType = Scripts::CurrencyType::Gold;
+        int HeroId = NO_HERO;
         bool UseFly = false;
         Handle<SceneObject> TargetFly;
     };
 
     struct TrackedHeroPeacePickup {
         Handle<HeroPeace3D> Instance;
+        int HeroId = NO_HERO;
         Handle<SceneObject> TargetFly;
     };
 
@@ -85,18 +91,21 @@ private:
     Routine SpawnGradual(int amount, float interval, std::function<void()> spawnOne);
     int SpawnCount(int amount) const { return spawnPos ? std::min(amount, maxSpawnPerType) : 0; }
     void SpawnOneCurrency(const CurrencyMesh& cfg, CurrencyType type);
-    void SpawnOneHeroCurrency(const HeroCurrencyMesh& cfg);
+    void SpawnOneHeroCurrency(const HeroCurrencyMesh& cfg, int heroId);
     void SpawnOneHeroPeace(int heroId);
     template <class Pickup>
     Pickup& Launch(Template<Pickup> prefab);
     void ApplySpawnForce(Pickup3D& pickup);
     void TemporarilyDisableColliders(Pickup3D& pickup);
+    static void DisableAllColliders(const Pickup3D& pickup, bool enabled) { pickup.SetCollidersEnabled(enabled); }
     static Routine ReEnableColliders(Handle<Pickup3D> pickup, float delaySeconds);
-    void CancelSpawnTasks() { _spawnCts.Cancel(); }
+    CancellationSource& EnsureSpawnToken() { return _spawnCts ? *_spawnCts : _spawnCts.emplace(); }
+    void CancelSpawnTasks() { _spawnCts.reset(); }
 
     Routine CollectOneWithDelayAsync(TrackedRewardPickup item, float delay) const;
     Routine CollectHeroPeaceWithDelayAsync(TrackedHeroPeacePickup item, float delay) const;
     Routine FlyMagnetToTargetAsync(Handle<Pickup3D> pickup, Handle<SceneObject> target) const;
+    Routine FlyHeroPeaceToTargetAsync(Handle<HeroPeace3D> pickup, Handle<SceneObject> target) const;
     Quaternion Wobble(float elapsed, float progress) const;
     Routine ScaleDownWithUiEffectAsync(CurrencyType type, Handle<Pickup3D> pickup) const;
     Routine ScaleDownOnlyAsync(Handle<Pickup3D> pickup) const;
@@ -104,7 +113,7 @@ private:
     std::vector<TrackedRewardPickup> _tracked;
     std::vector<TrackedHeroPeacePickup> _trackedPeace;
     // The spawns still to come, and the colliders still to be switched on.
-    CancellationSource _spawnCts;
+    std::optional<CancellationSource> _spawnCts;
 };
 
 } // namespace Games::Scripts::UI

@@ -15,20 +15,14 @@ constexpr float BAR_SHRINK_TIME = 0.25F;
 constexpr float BURST_SCALE = 1.08F;
 constexpr float HIDE_DELAY = 0.05F;
 
+void Place(SceneObject& object, Vector3 position, Quaternion rotation, Vector3 scale)
+{
+    object.SetLocalPosition(position);
+    object.SetLocalRotation(rotation);
+    object.SetLocalScale(scale);
+}
+
 } // namespace
-
-ChestProgress::Placement ChestProgress::Placement::Of(const SceneObject& object)
-{
-    return {object.LocalPosition(), object.LocalRotation(), object.LocalScale()};
-}
-
-void ChestProgress::Placement::Restore(Image& image) const
-{
-    image.SetAlpha(1);
-    image.Object().SetLocalPosition(position);
-    image.Object().SetLocalRotation(rotation);
-    image.Object().SetLocalScale(scale);
-}
 
 void ChestProgress::CacheInitialTransforms()
 {
@@ -36,9 +30,14 @@ void ChestProgress::CacheInitialTransforms()
         return;
     }
     for (const Handle<Image>& point : progressPoint) {
-        _pointInitial.push_back(point ? Placement::Of(point->Object()) : Placement{});
+        _pointInitialLocalPos.push_back(point ? point->Object().LocalPosition() : Vector3(0));
+        _pointInitialLocalRot.push_back(point ? point->Object().LocalRotation() : Quaternion());
+        _pointInitialLocalScale.push_back(point ? point->Object().LocalScale() : Vector3(1));
     }
-    _chestInitial = Placement::Of(chestImage->Object());
+    const SceneObject& chest = chestImage->Object();
+    _chestInitialLocalPos = chest.LocalPosition();
+    _chestInitialLocalRot = chest.LocalRotation();
+    _chestInitialLocalScale = chest.LocalScale();
     if (progressContent->LocalScale() != Vector3(0)) {
         _progressContentInitialScale = progressContent->LocalScale();
     }
@@ -53,19 +52,27 @@ void ChestProgress::SetDefault() const
         chestImage->sprite = chestSprites.front();
     }
     chestImage->color = Colors::WHITE;
-    _chestInitial.Restore(*chestImage);
+    Place(chestImage->Object(), _chestInitialLocalPos, _chestInitialLocalRot, _chestInitialLocalScale);
 
     fillImage->SetFillAmount(0);
     textProgress->SetText("0%");
 
     for (std::size_t i = 0; i < progressPoint.size(); ++i) {
         if (const Handle<Image>& point = progressPoint[i]) {
-            GameExtension::Show(*point);
             point->color = Colors::WHITE;
-            if (i < _pointInitial.size()) {
-                _pointInitial[i].Restore(*point);
-            }
+            RestorePoint(i);
         }
+    }
+}
+
+void ChestProgress::RestorePoint(std::size_t index) const
+{
+    Image& point = *progressPoint[index];
+    GameExtension::Show(point);
+    point.SetAlpha(1);
+    if (index < _pointInitialLocalPos.size()) {
+        Place(point.Object(), _pointInitialLocalPos[index], _pointInitialLocalRot[index],
+              _pointInitialLocalScale[index]);
     }
 }
 
@@ -107,8 +114,8 @@ Routine ChestProgress::Burst()
     };
     SceneObject& chest = chestImage->Object();
     co_await Sequence(chest)
-        .Append(
-            Tweens::Scale(chest, _chestInitial.scale * BURST_SCALE, explodeBounceDuration / 2).SetEase(Ease::OutBack))
+        .Append(Tweens::Scale(chest, _chestInitialLocalScale * BURST_SCALE, explodeBounceDuration / 2)
+                    .SetEase(Ease::OutBack))
         .Join(Tweens::Fade(*chestImage, 0, fadeOutDuration).SetEase(Ease::InQuad).OnComplete(release))
         .AppendInterval(HIDE_DELAY)
         .Unscaled();
@@ -119,8 +126,8 @@ void ChestProgress::UpdateFillAndTrigger(float currentPercent)
     fillImage->SetFillAmount(currentPercent / FULL_PERCENT);
     textProgress->SetText(std::to_string(FloorToInt(currentPercent)) + "%");
 
-    for (std::size_t i = 0; i < MILESTONE_PERCENTS.size(); ++i) {
-        const float milestone = MILESTONE_PERCENTS[i];
+    for (std::size_t i = 0; i < MARKER_COUNT; ++i) {
+        const float milestone = PercentOfMarker(i);
         if (currentPercent >= milestone - chestTransitionTriggerRangePercent
             && !std::exchange(_chestTransitionPlayed[i], true)) {
             PlayChestTransitionToNextSprite(static_cast<int>(i) + 1);
@@ -137,7 +144,7 @@ void ChestProgress::PlayChestTransitionToNextSprite(int segmentIndex)
         return;
     }
     SceneObject& chest = chestImage->Object();
-    const Vector3 restScale = _chestInitial.scale;
+    const Vector3 restScale = _chestInitialLocalScale;
     const auto show = [image = chestImage](Sprite sprite) { return [image, sprite] { image->sprite = sprite; }; };
 
     chest.SetLocalScale(restScale);
@@ -154,19 +161,18 @@ void ChestProgress::PlayChestTransitionToNextSprite(int segmentIndex)
 Routine ChestProgress::PlayProgressPoint(int pointIndex) const
 {
     const auto index = static_cast<std::size_t>(pointIndex);
-    if (index >= std::min(progressPoint.size(), _pointInitial.size()) || !progressPoint[index]) {
+    if (index >= progressPoint.size() || !progressPoint[index]) {
         co_return;
     }
     Image& point = *progressPoint[index];
     SceneObject& marker = point.Object();
-    const Placement& initial = _pointInitial[index];
-    marker.SetActive(true);
-    initial.Restore(point);
+    RestorePoint(index);
 
     const float duration = milestonePointAnimDuration;
-    const Vector3 turned{0, 0, initial.rotation.EulerAngles().z + milestonePointRotate};
+    const Vector3 turned{0, 0, marker.LocalRotation().EulerAngles().z + milestonePointRotate};
     co_await Sequence(marker)
-        .Append(Tweens::LocalMoveY(marker, initial.position.y + milestonePointRise, duration).SetEase(Ease::OutQuad))
+        .Append(
+            Tweens::LocalMoveY(marker, marker.LocalPosition().y + milestonePointRise, duration).SetEase(Ease::OutQuad))
         .Join(Tweens::LocalRotate(marker, turned, duration, Turn::Full).SetEase(Ease::InOutQuad))
         .Join(Tweens::Fade(point, 0, duration).SetEase(Ease::Linear))
         .Unscaled();

@@ -50,17 +50,12 @@ public:
     float explodeBounceDuration = 0.45F;
     float fadeOutDuration = 0.25F;
 
-    static constexpr std::array<float, 3> MILESTONE_PERCENTS{25, 50, 75};
+    // The bar's two ends are milestones as well, but have no marker and set nothing off.
+    static constexpr std::size_t MARKER_COUNT = 3;
+    static constexpr float PercentOfMarker(std::size_t marker) { return _milestonePercents.at(marker + 1); }
 
 private:
-    struct Placement {
-        Vector3 position{0};
-        Quaternion rotation;
-        Vector3 scale{1};
-
-        static Placement Of(const SceneObject& object);
-        void Restore(Image& image) const;
-    };
+    static constexpr std::array<float, MARKER_COUNT + 2> _milestonePercents{0, 25, 50, 75, 100};
 
     void WhenCreated() override { CacheInitialTransforms(); }
     void WhenEnabled() override { SetDefault(); }
@@ -69,13 +64,18 @@ private:
     Routine Run(float percent);
     Routine Burst();
     void StopRun();
+    void RestorePoint(std::size_t index) const;
 
-    std::vector<Placement> _pointInitial;
-    Placement _chestInitial;
+    std::vector<Vector3> _pointInitialLocalPos;
+    std::vector<Quaternion> _pointInitialLocalRot;
+    std::vector<Vector3> _pointInitialLocalScale;
+    Vector3 _chestInitialLocalPos{0};
+    Quaternion _chestInitialLocalRot;
+    Vector3 _chestInitialLocalScale{1};
     Vector3 _progressContentInitialScale{1};
     CancellationSource _initCts;
-    std::array<bool, MILESTONE_PERCENTS.size()> _pointPlayed{};
-    std::array<bool, MILESTONE_PERCENTS.size()> _chestTransitionPlayed{};
+    std::array<bool, MARKER_COUNT> _pointPlayed{};
+    std::array<bool, MARKER_COUNT> _chestTransitionPlayed{};
     bool _hasCachedInitialTransforms = false;
 };
 

@@ -74,7 +74,7 @@ void ResultBattlePopup::OnOpen()
     SetButtonsOffered(false);
     rewardCurrency.ClearCurrencies();
     _rewardDoubleClaimed = false;
-    ClearRewardNodes();
+    ClearRows();
 }
 
 void ResultBattlePopup::OnClose(Callback onComplete)
@@ -110,7 +110,7 @@ Routine ResultBattlePopup::ShowResult(int level, float meterValue, float percent
 
 Routine ResultBattlePopup::GenerateRewards(int level, float percentage)
 {
-    ClearRewardNodes();
+    ClearRows();
     SetButtonsOffered(false);
 
     // No wait may come between these: the store commits once a frame, so the reward is saved whole or not at all.
@@ -157,9 +157,11 @@ Routine ResultBattlePopup::AsyncGenerate3DItem(CurrencyData calculatedCurrency)
 {
     const Handle<SOSpriteGame> sprites = SOSpriteGame::Instance();
     for (const CurrencyEntry& entry : calculatedCurrency.currencies) {
+        _lastCurrency3dSpawn.push_back(entry);
         co_await ShowRow(sprites->GetCurrencyIcon(entry.Type), entry.Amount, false, PickupsOf(entry));
     }
     for (const HeroCurrency& entry : calculatedCurrency.HeroCurrencies) {
+        _lastHeroCurrency3dSpawn.push_back(entry);
         co_await ShowRow(sprites->GetCurrencyIcon(entry.HeroId), entry.Amount, false, PickupsOf(entry));
     }
 }
@@ -168,6 +170,7 @@ Routine ResultBattlePopup::AsyncGenerateHeroPeaceNodes(std::vector<HeroPeaceRewa
 {
     for (const auto [heroId, amount] : pieces) {
         if (amount > 0) {
+            _lastHeroPeace3dSpawn.emplace_back(heroId, amount);
             co_await ShowRow(SOHeroDiceData::Instance()->GetProgressIcon(heroId), amount, true,
                              ResultHandler::Instance().SpawnHeroPeaceGradual(heroId, amount, PICKUP_INTERVAL));
         }
@@ -189,6 +192,14 @@ void ResultBattlePopup::ClearRewardNodes()
         VelPool::DeSpawn(nodes.back());
         nodes.pop_back();
     }
+}
+
+void ResultBattlePopup::ClearRows()
+{
+    ClearRewardNodes();
+    _lastCurrency3dSpawn.clear();
+    _lastHeroCurrency3dSpawn.clear();
+    _lastHeroPeace3dSpawn.clear();
 }
 
 void ResultBattlePopup::OnClickContinueBtn()
@@ -221,8 +232,8 @@ Routine ResultBattlePopup::DoubleAndContinueAsync()
 
 Routine ResultBattlePopup::SpawnDoubleReward3DItemsAsync() const
 {
-    co_await SpawnOneAfterAnother(rewardCurrency.currencies);
-    co_await SpawnOneAfterAnother(rewardCurrency.HeroCurrencies);
+    co_await SpawnOneAfterAnother(_lastCurrency3dSpawn);
+    co_await SpawnOneAfterAnother(_lastHeroCurrency3dSpawn);
 }
 
 Routine ResultBattlePopup::CloseResultAndContinueAsync()

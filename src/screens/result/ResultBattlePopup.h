@@ -66,6 +66,7 @@ private:
     Routine AsyncGenerateHeroPeaceNodes(std::vector<HeroPeaceReward> pieces);
     Routine ShowRow(Sprite icon, int amount, bool isHero, Routine spawnPickups);
     void ClearRewardNodes();
+    void ClearRows();
 
     void OnClickContinueBtn();
     void OnClickRewardBtn();
@@ -78,6 +79,11 @@ private:
     void SetButtonsInteractable(bool interactable) const;
 
     bool _rewardDoubleClaimed = false;
+
+    // What each row shows, in the order of the rows. Doubling showers the first two kinds again.
+    std::vector<CurrencyEntry> _lastCurrency3dSpawn;
+    std::vector<HeroCurrency> _lastHeroCurrency3dSpawn;
+    std::vector<HeroPeaceReward> _lastHeroPeace3dSpawn;
 };
 
 } // namespace Games::Scripts::UI::Popups

@@ -62,7 +62,7 @@ void UnpackedCard::LayFaceDown(int heroId, int level)
     Core::Battle::ShowStars(stars, level);
 }
 
-void UnpackedCard::AddListenerButton(Callback onFlip)
+void UnpackedCard::AddListenerButton(Callback onFlip, const Callback& /*onComplete*/)
 {
     chooseButton->onClick.RemoveAllListeners();
     chooseButton->onClick.AddListener(this, [this, onFlip = std::move(onFlip)] {

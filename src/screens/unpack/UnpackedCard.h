@@ -27,8 +27,8 @@ public:
 
     void DisableButton() const { chooseButton->SetInteractable(false); }
     void ActiveButton() const { chooseButton->SetInteractable(true); }
-    // Replaces what a tap does before the card turns.
-    void AddListenerButton(Callback onFlip);
+    // Replaces what a tap does before the card turns. Nothing is told of the end of the turn.
+    void AddListenerButton(Callback onFlip, const Callback& onComplete = {});
 
     Handle<Image> backFace;
     Handle<Image> bg;

@@ -1,5 +1,6 @@
 #include "screens/CollectionTest.h"
 #include "screens/counters/CurrencyManagerUI.h"
+#include "ui/overlays/Toast.h"
 
 namespace Testing {
 namespace {
@@ -68,6 +69,8 @@ TEST_F(SkillBookTest, ALevelCostsTheBottlesShownAndIsRefusedWhenTheyAreShort)
 
     ASSERT_TRUE(Tap(*this, *card.upgradeButton));
     EXPECT_EQ(CountLogged("Not enough currency to upgrade!"), 1);
+    EXPECT_EQ(Handle<ToastItem>(Scenes::FindComponent<ToastItem>())->toastTxt->Text(),
+              "Not enough currency to upgrade!");
 
     StartGame();
     EXPECT_EQ(Bottles(), left);

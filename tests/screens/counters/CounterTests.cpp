@@ -102,6 +102,16 @@ TEST_F(CounterTest, AGainCountsUpAsItsItemsLand)
     EXPECT_EQ(CounterText(Gold), "150");
 }
 
+TEST_F(CounterTest, AGainAfterOneOfAFractionStillSendsAnItemForEachCoin)
+{
+    PlayerCurrencyView& gold = Counter(Gold);
+    gold.OnCurrencyChanged(Gold, 0.25F);
+    ASSERT_EQ(gold.valuePerItem, 0);
+
+    gold.OnCurrencyChanged(Gold, 3.25F);
+    EXPECT_EQ(gold.valuePerItem, 1);
+}
+
 TEST_F(CounterTest, ALossRisesInRedAndFades)
 {
     Wallet().Add(Gold, 100);

@@ -5,6 +5,7 @@
 #include "screens/HomeTest.h"
 #include "screens/home/HomeScreen.h"
 #include "screens/home/WaitBattleScreen.h"
+#include "screens/hud/GameplayScreen.h"
 #include "ui/animations/UIScaleAnimation.h"
 #include "ui/views/UIPopup.h"
 
@@ -129,6 +130,23 @@ TEST_F(FightPageTest, ADoubleTapStartsOneBattleAndTheButtonWorksAgainAtHome)
     FinishTransition();
     ASSERT_TRUE(Tap(*this, "FightBtn"));
     EXPECT_EQ(battles, (std::vector{5, 5}));
+}
+
+TEST_F(FightPageTest, ATapOnFightWhileAnotherPageIsOnItsWayLeadsToOneOrTheOther)
+{
+    for (int frames = 0; frames < 6; ++frames) {
+        SCOPED_TRACE(frames);
+        StartGame();
+        const Vector2 fight = ScreenPoint(FightPage().fightBtn->Object());
+        ASSERT_TRUE(Tap(*this, "Pages/Tower"));
+        Step(frames);
+        TapAt(*this, fight);
+        StepSeconds(1.5F);
+
+        const bool isInBattle = HomePageManager::Instance().cg->Alpha() == 0;
+        EXPECT_EQ(UIView<>::CurrentScreen() == GameplayScreen::GetView(), isInBattle);
+        EXPECT_EQ(HomePageManager::Instance().currentPage, isInBattle ? HomePage::Fight : HomePage::Tower);
+    }
 }
 
 TEST_F(FightPageTest, NeitherTheButtonNorTheBarActsUnderAPopup)

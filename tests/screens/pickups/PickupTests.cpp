@@ -78,8 +78,16 @@ TEST_F(PickupTest, OnlyAWalletCurrencyThatShrinksTellsItsCounter)
     Handler().SpawnCurrency(Gold, 2);
     Finish(Handler().BeginCollectAfterContinue());
 
-    EXPECT_EQ(told, (std::vector{Gem, Gold, Gold}));
+    EXPECT_EQ(told, (std::vector{Gem, SkillBottle, Gold, Gold}));
     EXPECT_TRUE(Pickups().empty());
+
+    CurrencyMesh& gold = Handler().currencyMeshes.front();
+    gold.useFly = true;
+    gold.targetFly = Handler().spawnPos;
+    told.clear();
+    Handler().SpawnCurrency(gold.Type, 1);
+    Finish(Handler().BeginCollectAfterContinue());
+    EXPECT_TRUE(told.empty());
 }
 
 TEST_F(PickupTest, AFlightEndsOverItsTargetAtThePickupsOwnDepthEvenWhilePaused)

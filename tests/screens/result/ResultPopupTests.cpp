@@ -1,7 +1,9 @@
 #include "data/heroes/SOHeroDiceData.h"
+#include "foundation/pool/VelPoolers.h"
 #include "screens/BattleScreensTest.h"
 #include "screens/castle/RewardNode.h"
 #include "screens/counters/CurrencyManagerUI.h"
+#include "screens/home/HomePageManager.h"
 #include "screens/pickups/Pickup3D.h"
 #include "screens/result/ResultBattlePopup.h"
 #include "screens/unpack/UnpackCardPopup.h"
@@ -107,7 +109,21 @@ TEST_F(ResultPopupTest, EachResultIsDoubledOnceWithoutItsPiecesAndTheCountersCat
     }
 }
 
-TEST_F(ResultPopupTest, NothingCanBeTappedBetweenContinueAndTheCards)
+TEST_F(ResultPopupTest, DoublingShowersTheCurrenciesOfThisResultAgainButNoPieces)
+{
+    Lose(10, 0.5F);
+    AwaitAndTap("Continue");
+    Win(1);
+    AwaitAndTap("Double");
+
+    // The bar shows as the collection begins.
+    ASSERT_TRUE(StepUntil([] { return HomePageManager::Instance().cg->Alpha() > 0; }, 30));
+    SceneObject& pool = VelPoolers::Instance().Object();
+    EXPECT_EQ(pool.FindAllInChildren<Currency3D>().size(), 2U * (6 + 1 + 20 + 40 + 40));
+    EXPECT_EQ(pool.FindAllInChildren<HeroPeace3D>().size(), 2U);
+}
+
+TEST_F(ResultPopupTest, NothingButACardCanBeTappedBetweenContinueAndHome)
 {
     Win(1);
     AwaitAndTap("Continue");
@@ -115,6 +131,10 @@ TEST_F(ResultPopupTest, NothingCanBeTappedBetweenContinueAndTheCards)
     for (const SceneObject* control : TappableControls()) {
         EXPECT_NE(control->FindInParents<UnpackCardPopup>(), nullptr) << PathOf(*control);
     }
+
+    AwaitAndTap("UnpackCardPopup/Card");
+    ASSERT_TRUE(StepUntil([] { return !TappableControls().empty(); }));
+    EXPECT_FALSE(UIPopup<>::IsPopupOn());
 }
 
 TEST_F(ResultPopupTest, WithEveryHeroUnlockedEachHasARowAndThereAreNoPieces)
