@@ -80,10 +80,10 @@ void AddHolders(BattleSetup& setup, SceneObject& field)
 void AddCameraController(const Stage& stage)
 {
     auto& cameras = stage.AddManager<CameraController>();
-    cameras.cameraGame = stage.cameraGame;
-    cameras.cameraOverlay3D = stage.cameraOverlay3D;
-    cameras.cameraUI = stage.cameraUI;
-    cameras.cameraUIVFX = stage.cameraUIVFX;
+    cameras._cameraGame = stage.cameraGame;
+    cameras._cameraOverlay3D = stage.cameraOverlay3D;
+    cameras._cameraUI = stage.cameraUI;
+    cameras._cameraUIVFX = stage.cameraUIVFX;
 
     // Enemies come from both sides, so the castle stays in the middle at either zoom.
     cameras.posWaitBattle = cameras.Object().AddChild("PosWaitBattle");

@@ -60,10 +60,10 @@ HealthCastle& AddHealthBar(SceneObject& root)
     SceneObject& object = AddPoint(root, "HealthBar", {0, CASTLE_BORDER.min.y - 0.8F});
     object.SetLocalScale(0.01F);
     auto& bar = object.Add<HealthCastle>();
-    bar.canvas = object.Add<Canvas>();
-    bar.canvas->sortingOrder = FieldOrder::HEALTH_BARS;
+    bar._canvas = object.Add<Canvas>();
+    bar._canvas->sortingOrder = FieldOrder::HEALTH_BARS;
 
-    LayoutRect& frame = bar.canvas->Rectangle().SetSize({320, 44});
+    LayoutRect& frame = bar._canvas->Rectangle().SetSize({320, 44});
     frame.AddChild("Back").Stretch().Add<Image>(Sprite("field/health-back"));
     bar.fillImage =
         frame.AddChild("Fill").Stretch(Insets::All(6)).Add<Image>(Sprite("field/health-fill"), Kit::Palette::RED.base);
@@ -86,7 +86,7 @@ void BuildCastle(SceneObject& root, const std::string& theme)
 
     const auto& [min, max] = CASTLE_BORDER;
     for (const Vector2& corner : {min, Vector2(max.x, min.y), max, Vector2(min.x, max.y)}) {
-        castle.borderPoints.emplace_back(AddPoint(root, "Corner", corner));
+        castle._borderPoints.emplace_back(AddPoint(root, "Corner", corner));
     }
 }
 

@@ -28,7 +28,7 @@ Weapon& AddWeapon(SceneObject& root, std::string_view name, TargetingType target
     weapon.weaponAim = object.AddChild("Aim");
     weapon.posInitShot = weapon.weaponAim->AddChild("Muzzle");
     weapon.targetingType = targeting;
-    weapon.audioShot = sound;
+    weapon.AudioShot = sound;
     root.GetOrAdd<Hero>().weapons.emplace_back(weapon);
     return weapon;
 }

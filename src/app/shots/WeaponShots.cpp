@@ -156,7 +156,7 @@ void FinishSnowball(FreezeArcProjectile& snowball)
 void FinishFrostOrb(FreezePlayerProjectile& orb)
 {
     orb.data.radiusCollided = 0.55F;
-    orb.freezeEffect = ObjectTemplate("status/long-freeze");
+    orb.FreezeEffect = ObjectTemplate("status/long-freeze");
 }
 
 void RegisterWitchShots()

@@ -29,7 +29,7 @@ void CameraController::WhenDisabled()
 
 void CameraController::CalculateSafeArea() const
 {
-    for (const Handle<Camera>& camera : {cameraGame, cameraUI, cameraUIVFX}) {
+    for (const Handle<Camera>& camera : {_cameraGame, _cameraUI, _cameraUIVFX}) {
         camera->SetOrthographicSize(sizeCameraEndFight);
     }
     SyncOverlay3DWithGameCamera();
@@ -37,22 +37,22 @@ void CameraController::CalculateSafeArea() const
 
 void CameraController::SyncOverlay3DWithGameCamera() const
 {
-    if (cameraGame && cameraOverlay3D) {
-        cameraOverlay3D->SetOrthographicSize(cameraGame->OrthographicSize());
-        cameraOverlay3D->depthShear = cameraGame->depthShear;
+    if (_cameraGame && _cameraOverlay3D) {
+        _cameraOverlay3D->SetOrthographicSize(_cameraGame->OrthographicSize());
+        _cameraOverlay3D->depthShear = _cameraGame->depthShear;
     }
 }
 
 void CameraController::MoveGameViewTo(const SceneObject& anchor) const
 {
-    Tweens::KillAll(cameraGame->Object());
-    Tweens::Move(cameraGame->Object(), anchor.Position(), timeMoveCamera).SetEase(Ease::Linear);
+    Tweens::KillAll(_cameraGame->Object());
+    Tweens::Move(_cameraGame->Object(), anchor.Position(), timeMoveCamera).SetEase(Ease::Linear);
 }
 
 void CameraController::ForceGameViewPos(const SceneObject& anchor) const
 {
-    Tweens::KillAll(cameraGame->Object());
-    cameraGame->Object().SetPosition(anchor.Position());
+    Tweens::KillAll(_cameraGame->Object());
+    _cameraGame->Object().SetPosition(anchor.Position());
 }
 
 void CameraController::OnStartBattle()
@@ -76,11 +76,12 @@ void CameraController::OnEndFight()
 void CameraController::ZoomTo(float size)
 {
     const auto setSize = [this](float value) {
-        cameraGame->SetOrthographicSize(value);
+        _cameraGame->SetOrthographicSize(value);
         SyncOverlay3DWithGameCamera();
     };
     _tween.Kill();
-    _tween = Tweens::FromTo(*this, cameraGame->OrthographicSize(), size, timeMoveCamera, setSize).SetEase(Ease::Linear);
+    _tween =
+        Tweens::FromTo(*this, _cameraGame->OrthographicSize(), size, timeMoveCamera, setSize).SetEase(Ease::Linear);
     SyncOverlay3DWithGameCamera();
 }
 

@@ -11,8 +11,8 @@ namespace Games::Scripts::Core::Battle {
 
 class CameraController final : public MonoSingleton<CameraController> {
 public:
-    static Camera& CameraGame() { return *Instance().cameraGame; }
-    static Camera& CameraUI() { return *Instance().cameraUI; }
+    static Camera& CameraGame() { return *Instance()._cameraGame; }
+    static Camera& CameraUI() { return *Instance()._cameraUI; }
 
     // The point of the interface camera's world that shows where this point of the battlefield does.
     static Vector3 WorldToUILocalPosition(Vector3 worldPosition);
@@ -22,10 +22,10 @@ public:
     void MoveGameViewTo(const SceneObject& anchor) const;
     void ForceGameViewPos(const SceneObject& anchor) const;
 
-    Handle<Camera> cameraGame;
-    Handle<Camera> cameraOverlay3D;
-    Handle<Camera> cameraUI;
-    Handle<Camera> cameraUIVFX;
+    Handle<Camera> _cameraGame;
+    Handle<Camera> _cameraOverlay3D;
+    Handle<Camera> _cameraUI;
+    Handle<Camera> _cameraUIVFX;
     float sizeCameraStartFight = 12;
     float sizeCameraEndFight = 9.6F;
     float timeMoveCamera = 0.4F;

@@ -40,7 +40,7 @@ void BaseCastle::OnCreate()
     entityFadingOnHit->Init();
 
     _borderPositions.clear();
-    for (const Handle<SceneObject>& corner : borderPoints) {
+    for (const Handle<SceneObject>& corner : _borderPoints) {
         _borderPositions.push_back(corner->Position());
     }
     Restore();
@@ -76,8 +76,8 @@ void BaseCastle::TakenDamage(float damage, Vector3 posTakeDamage, Vector3 /*knoc
 void BaseCastle::Die()
 {
     LogConsole::LogInfo(*this, "Castle Die");
-    StopRegen();
     GameSignal::Battle::OnCastleDead.Dispatch(*this);
+    StopRegen();
 }
 
 void BaseCastle::Restore()

@@ -16,7 +16,7 @@ public:
     // Begins a battle with the stats of the stored castle level.
     void OnCreate();
 
-    TeamId Team() const override { return teamId; }
+    TeamId Team() const override { return _teamId; }
     SceneObject& MyTransform() const override { return Object(); }
     SceneObject& PosByBullets() const override { return *posByBullets; }
     SceneObject& PosByHits() const override { return *posByHits; }
@@ -39,12 +39,12 @@ public:
     float GetBorderYClosestTo(float y) const;
     static Vector2 ProjectPointOnSegment(Vector2 a, Vector2 b, Vector2 p);
 
-    TeamId teamId = TeamId::Player;
+    TeamId _teamId = TeamId::Player;
     Handle<SceneObject> posByBullets;
     Handle<SceneObject> posByHits;
     Handle<HealthCastle> healthCastleBar;
     // The corners of the border, in order around it.
-    std::vector<Handle<SceneObject>> borderPoints;
+    std::vector<Handle<SceneObject>> _borderPoints;
     Handle<EntityFadingOnHit> entityFadingOnHit;
 
 private:

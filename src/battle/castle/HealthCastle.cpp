@@ -9,7 +9,7 @@ namespace Games::Scripts::Core::Battle {
 
 void HealthCastle::Init(const BaseStat& /*stat*/) const
 {
-    canvas->SetWorldCamera(&CameraController::CameraGame());
+    _canvas->SetWorldCamera(&CameraController::CameraGame());
     UpdateFill(1);
 }
 

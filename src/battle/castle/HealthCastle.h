@@ -18,7 +18,7 @@ public:
     void UpdateHealthBar(const BaseStat& stat) const;
     void UpdateFill(float value) const;
 
-    Handle<Canvas> canvas;
+    Handle<Canvas> _canvas;
     Handle<Image> fillImage;
     Handle<Label> txtHealth;
 };

@@ -24,7 +24,7 @@ constexpr float MAX_RANGE_OFFSET = 0.5F;
 constexpr float KNOCK_BACK_SLIDE_TIME = 0.15F;
 constexpr float KNOCK_BACK_DAZE_TIME = 0.3F;
 constexpr float MIN_FLASH_DURATION = 1e-4F;
-constexpr PropertyId OVERLAY_COLOR_ID = PropertyNamed("_OverlayColor");
+constexpr PropertyId OverlayColorId = PropertyNamed("_OverlayColor");
 
 } // namespace
 
@@ -166,7 +166,7 @@ void EnemyUnit::SetOverlay(Color color) const
 {
     if (spriteRenderer) {
         PropertyBlock properties = spriteRenderer->Properties();
-        properties.SetColor(OVERLAY_COLOR_ID, color);
+        properties.SetColor(OverlayColorId, color);
         spriteRenderer->SetProperties(properties);
     }
 }

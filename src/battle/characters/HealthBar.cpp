@@ -10,13 +10,13 @@ namespace Games::Scripts::Core::Battle {
 namespace {
 
 // The share of the bar that is cut away from the right.
-constexpr PropertyId CLIP_UV_RIGHT = PropertyNamed("_ClipUvRight");
+constexpr PropertyId ClipUvRight = PropertyNamed("_ClipUvRight");
 constexpr float TRANSITION_TIME = 0.2F;
 constexpr float EMPTY_TOLERANCE = 1e-6F;
 
 void SetClip(SpriteRenderer& fill, float clip)
 {
-    fill.OwnMaterial()->SetFloat(CLIP_UV_RIGHT, Clamp01(clip));
+    fill.OwnMaterial()->SetFloat(ClipUvRight, Clamp01(clip));
 }
 
 std::string PlainText(float health)
@@ -39,7 +39,7 @@ void HealthBar::Init(const BaseStat& stat, bool isAutoActive)
 
 void HealthBar::UpdateHealthBar(const BaseStat& stat)
 {
-    const float from = fillRenderer->OwnMaterial()->GetFloat(CLIP_UV_RIGHT);
+    const float from = fillRenderer->OwnMaterial()->GetFloat(ClipUvRight);
     const float to = stat.initValue > 0 ? Clamp01(1 - stat.currentValue / stat.initValue) : 1;
     SetClip(*fillTransitionRenderer, from);
     SetClip(*fillRenderer, to);

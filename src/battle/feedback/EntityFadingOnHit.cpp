@@ -6,8 +6,8 @@
 namespace Games::Scripts::Core::Battle {
 namespace {
 
-constexpr PropertyId OVERLAY_COLOR = PropertyNamed("_OverlayColor");
-constexpr float STEP_TIME = 0.1F;
+constexpr PropertyId OverlayColor = PropertyNamed("_OverlayColor");
+constexpr float WaitForSecond = 0.1F;
 constexpr float OVERLAY_FADE_TIME = 0.2F;
 
 } // namespace
@@ -37,22 +37,22 @@ Routine EntityFadingOnHit::IEFade()
     for (int i = 0; i < FADING_COUNT; ++i) {
         if (isUseSpriteRenderer) {
             SetTint(HitColor);
-            co_await Seconds(STEP_TIME);
+            co_await Seconds(WaitForSecond);
             SetTint(HideColor);
         } else {
             SetOverlay(HitColorWhite);
-            co_await Seconds(STEP_TIME);
+            co_await Seconds(WaitForSecond);
             const auto fade = [this](Color color) { SetOverlay(color); };
             _overlayTween = Tweens::FromTo(*this, HitColorWhite, None, OVERLAY_FADE_TIME, fade).Unscaled();
         }
-        co_await Seconds(STEP_TIME);
+        co_await Seconds(WaitForSecond);
     }
 }
 
 void EntityFadingOnHit::SetOverlay(Color color) const
 {
     const MaterialRef& shared = entityRender->SharedMaterial();
-    (shared ? shared : entityRender->OwnMaterial())->SetColor(OVERLAY_COLOR, color);
+    (shared ? shared : entityRender->OwnMaterial())->SetColor(OverlayColor, color);
 }
 
 void EntityFadingOnHit::SetTint(Color color) const

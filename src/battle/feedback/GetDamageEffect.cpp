@@ -6,7 +6,7 @@
 namespace Games::Scripts::Core::Battle {
 namespace {
 
-constexpr PropertyId OVERLAY_COLOR = PropertyNamed("_OverlayColor");
+constexpr PropertyId Black = PropertyNamed("_OverlayColor");
 constexpr float DURATION = 0.25F;
 constexpr int SHAKE_VIBRATO = 20;
 
@@ -40,9 +40,11 @@ void GetDamageEffect::ActiveFadeMeshEffect()
             break;
         }
         const MaterialRef material = part->OwnMaterial();
-        const auto setOverlay = [material](Color color) { material->SetColor(OVERLAY_COLOR, color); };
-        _fadeMeshEffect.Join(Tweens::FromTo(*part, material->GetColor(OVERLAY_COLOR), colorTine, DURATION, setOverlay)
-                                 .OnComplete([setOverlay] { setOverlay(Colors::CLEAR); }));
+        const auto setOverlay = [material](Color color) { material->SetColor(Black, color); };
+        _fadeMeshEffect.Join(
+            Tweens::FromTo(*part, material->GetColor(Black), colorTine, DURATION, setOverlay).OnComplete([setOverlay] {
+                setOverlay(Colors::CLEAR);
+            }));
     }
 }
 

@@ -58,7 +58,8 @@ void HeroSlot::Init(const HeroDice& entry)
 
     hero = VelPool::Spawn(entry.heroPrefab, Object().Position(), Quaternion(), &Object());
     heroId = entry.id;
-    hero->Init(entry.weaponData, heroId);
+    const std::vector<SOWeaponData>* listed = SOHeroDiceData::Instance()->GetWeaponsDataByID(heroId);
+    hero->Init(listed != nullptr ? *listed : entry.weaponData, heroId);
 
     ShowOccupied(true, entry.underDiceIcon, entry.diceColor);
     dice->SetIconSide(heroId);

@@ -154,8 +154,8 @@ void BaseProjectile::ScaleAoeRadius(float multiplier)
 void BaseProjectile::RestoreRadii()
 {
     if (const std::optional<Radii> original = std::exchange(_originalRadii, std::nullopt)) {
-        data.radiusAoeLimit = original->radiusAoeLimit;
-        data.radiusCollided = original->radiusCollided;
+        data.radiusAoeLimit = original->originalRadiusAoeLimit;
+        data.radiusCollided = original->originalRadiusCollided;
     }
 }
 
@@ -308,8 +308,8 @@ void BaseProjectile::ShowEffect(ObjectTemplate effect, Vector3 position) const
 {
     // A blast is drawn as wide as a scale skill has made it.
     if (SceneObject* shown = VelPool::Spawn(effect, position, {}, BattleSetup::HolderVfx())) {
-        const bool isWidened = _originalRadii && _originalRadii->radiusAoeLimit > 0;
-        shown->SetLocalScale(isWidened ? data.radiusAoeLimit / _originalRadii->radiusAoeLimit : 1);
+        const bool isWidened = _originalRadii && _originalRadii->originalRadiusAoeLimit > 0;
+        shown->SetLocalScale(isWidened ? data.radiusAoeLimit / _originalRadii->originalRadiusAoeLimit : 1);
     }
 }
 

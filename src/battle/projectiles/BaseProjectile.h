@@ -122,8 +122,8 @@ protected:
 
 private:
     struct Radii {
-        float radiusAoeLimit;
-        float radiusCollided;
+        float originalRadiusAoeLimit;
+        float originalRadiusCollided;
     };
 
     void WhenCreated() override;

@@ -8,13 +8,13 @@ namespace Games::Scripts::Core::Battle {
 
 class FreezePlayerProjectile final : public PlayerProjectile {
 public:
-    Template<BaseStatusEffect> freezeEffect;
+    Template<BaseStatusEffect> FreezeEffect;
 
 private:
     void OnCollisionCharacter() override
     {
         Finish();
-        InflictStatus(freezeEffect, _targetCharacter.Get());
+        InflictStatus(FreezeEffect, _targetCharacter.Get());
     }
 };
 

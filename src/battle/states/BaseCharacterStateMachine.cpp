@@ -63,7 +63,7 @@ bool BaseCharacterStateMachine::TrySetState(BaseState& state)
         return true;
     }
     if (state.CanEnterState() && !_currentState->CanExitState()) {
-        _nextState = state;
+        SetNextState(&state);
     }
     return false;
 }
@@ -73,8 +73,9 @@ void BaseCharacterStateMachine::SetState(BaseState& state)
     if (_currentState) {
         _currentState->OnDefaultState();
     }
-    _previousState = std::exchange(_currentState, state);
-    _nextState = nullptr;
+    SetPreviousState(CurrentState());
+    SetCurrentState(&state);
+    SetNextState(nullptr);
     state.OnEnterState();
 }
 

@@ -20,6 +20,10 @@ public:
     BaseState* PreviousState() const { return _previousState.Get(); }
     // A state that would have taken over had the current one been willing to be left.
     BaseState* NextState() const { return _nextState.Get(); }
+    // These three only record. `SetState` also tells the states.
+    void SetCurrentState(BaseState* state) { _currentState = state; }
+    void SetPreviousState(BaseState* state) { _previousState = state; }
+    void SetNextState(BaseState* state) { _nextState = state; }
 
     // Throws when it has no such state.
     BaseState& GetState(StateID id) const;

@@ -13,11 +13,11 @@ IStatusEffect& DamageOverTimeStatus::Create(ITargetAble* /*origin*/, BaseCharact
     return *this;
 }
 
-void DamageOverTimeStatus::ApplyEffect()
+void DamageOverTimeStatus::StartTicking(Routine ticks)
 {
     if (_target) {
         _tickCoroutine.Stop();
-        _tickCoroutine = StartRoutine(ITick());
+        _tickCoroutine = StartRoutine(std::move(ticks));
     }
 }
 
@@ -35,14 +35,14 @@ void DamageOverTimeStatus::RemoveEffect()
     _tickCoroutine.Stop();
 }
 
-Routine DamageOverTimeStatus::ITick()
+Routine DamageOverTimeStatus::ITick(Color textColor)
 {
     while (_remainingTime > Time::TOLERANCE) {
         if (!_target || _target->IsDie()) {
             co_return;
         }
         co_await Seconds(tickInterval);
-        _target->TakenDamage(_currentDamagePerTick, _target->Object().Position(), Vector3(0), _textColor);
+        _target->TakenDamage(_currentDamagePerTick, _target->Object().Position(), Vector3(0), textColor);
         _remainingTime -= tickInterval;
     }
     RemoveSelf();

@@ -8,7 +8,6 @@ namespace Games::Scripts::Core::Battle {
 class DamageOverTimeStatus : public BaseStatusEffect {
 public:
     IStatusEffect& Create(ITargetAble* origin, BaseCharacter* target) override;
-    void ApplyEffect() override;
     // The stronger damage and the longer time stand; the rhythm of the ticks goes on.
     void StackEffect(const BaseStatusEffect& newEffect) override;
     void RemoveEffect() override;
@@ -18,12 +17,13 @@ public:
     float damagePerTick = 5;
 
 protected:
-    DamageOverTimeStatus(StatusEffectType type, Color textColor) : BaseStatusEffect(type), _textColor(textColor) {}
+    using BaseStatusEffect::BaseStatusEffect;
+
+    // In place of the ticks that are running. Nothing starts without a target.
+    void StartTicking(Routine ticks);
+    Routine ITick(Color textColor);
 
 private:
-    Routine ITick();
-
-    Color _textColor;
     // Apart from the authored figure, which stacking must not raise for the object's next use.
     float _currentDamagePerTick = 0;
     float _remainingTime = 0;

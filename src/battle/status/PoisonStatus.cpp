@@ -9,7 +9,7 @@ namespace Games::Scripts::Core::Battle {
 void PoisonStatus::ApplyEffect()
 {
     ChangeHpBarColor(Colors::GREEN);
-    DamageOverTimeStatus::ApplyEffect();
+    StartTicking(IPoison());
 }
 
 void PoisonStatus::RemoveEffect()

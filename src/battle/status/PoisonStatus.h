@@ -13,7 +13,7 @@ namespace Games::Scripts::Core::Battle {
 
 class PoisonStatus final : public DamageOverTimeStatus {
 public:
-    PoisonStatus() : DamageOverTimeStatus(StatusEffectType::Poison, Colors::GREEN) {}
+    PoisonStatus() : DamageOverTimeStatus(StatusEffectType::Poison) {}
 
     void ApplyEffect() override;
     void RemoveEffect() override;
@@ -22,6 +22,7 @@ public:
     void RestoreHpBarColor();
 
 private:
+    Routine IPoison() { return ITick(Colors::GREEN); }
     SpriteRenderer* HpBarFill() const;
 
     // Set while the bar wears our colour.

@@ -28,7 +28,7 @@ void BaseWeapon::Init(const SOData::SOWeaponData& data, int level, int heroId)
     _isProcessingQueue = false;
 }
 
-float BaseWeapon::CurrentDmg() const
+float BaseWeapon::currentDmg() const
 {
     const auto& totals = TotalStatBuffInfo::TotalStats();
     return (_statInfo.ValueOf(CharacterStatType::Atk) + totals.at(StatBuffType::Damage).value)
@@ -92,13 +92,13 @@ Routine BaseWeapon::IEShot(TargetRef target, SpecialSkills specials)
     if (!target.IsAlive()) {
         co_return;
     }
-    AudioManager::PlayAudio(audioShot);
-    target->EstimateHp(CurrentDmg());
+    AudioManager::PlayAudio(AudioShot);
+    target->EstimateHp(currentDmg());
     LoadProjectile(*target)
         .SetHeroId(_heroId)
         .SetSpecial(specials)
-        .SetDmg(CurrentDmg())
-        .SetKnockBack(KnockBack())
+        .SetDmg(currentDmg())
+        .SetKnockBack(knockBack())
         .Launch();
     co_await Seconds(SHOT_TIME);
 }

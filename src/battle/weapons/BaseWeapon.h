@@ -40,14 +40,14 @@ public:
     virtual Routine ProcessTargetAttackQueue();
     bool IsProcessingQueue() const { return _isProcessingQueue; }
 
-    float CurrentDmg() const;
-    float KnockBack() const { return _statInfo.ValueOf(CharacterStatType::KnockBack); }
+    float currentDmg() const;
+    float knockBack() const { return _statInfo.ValueOf(CharacterStatType::KnockBack); }
 
     Template<BaseProjectile> projectile;
     // The part that turns toward the target.
     Handle<SceneObject> weaponAim;
     Handle<SceneObject> posInitShot;
-    AudioType audioShot = AudioType::None;
+    AudioType AudioShot = AudioType::None;
     TargetingType targetingType = TargetingType::Closest;
     // Half the height of the band. The hero overwrites it with its own.
     float attackRange = 10;

@@ -24,7 +24,7 @@ Routine CowboyDoubleWeapon::IEShot(TargetRef target, SpecialSkills /*specials*/)
     const Vector3 toTarget = target->MyTransform().Position() - weaponAim->Position();
     GameExtension::LookAtDirection(*weaponAim, {toTarget.y, -toTarget.x});
 
-    LoadProjectile(*target).SetDmg(CurrentDmg()).Launch();
+    LoadProjectile(*target).SetDmg(currentDmg()).Launch();
     co_await Seconds(SHOT_TIME);
 }
 

@@ -5,6 +5,7 @@
 #include "battle/control/GameController.h"
 #include "battle/control/ShopGear.h"
 #include "data/signals/GameSignal.h"
+#include "engine/animation/AnimationStateMachine.h"
 #include "engine/canvas/Button.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/EngineTest.h"
@@ -91,6 +92,19 @@ TEST_F(BattleControl, AQuitOrALossDuringTheWinDelayIsTheOnlyOutcome)
     Slay(Castle());
     StepSeconds(1);
     EXPECT_EQ(opened, (Names{"revive", "lose"}));
+}
+
+TEST_F(BattleControl, AFirstFallDuringTheWinDelayHoldsTheWinUntilTheRevive)
+{
+    StartAndSlayTheOnlyEnemy();
+    Slay(Castle());
+    StepSeconds(1);
+    EXPECT_EQ(opened, Names{"revive"});
+
+    Revive();
+    StepSeconds(2);
+    EXPECT_EQ(opened, (Names{"revive", "win"}));
+    EXPECT_FALSE(BattleController::Instance().reviveEffect->Object().IsActiveSelf());
 }
 
 TEST_F(BattleControl, EachBattleOffersOneReviveAndTheLossShowsTheKillFraction)
@@ -203,7 +217,7 @@ TEST_F(BattleControl, TheGroundFollowsTheThemeAndCoversTheViewAtBothZooms)
 
     StepSeconds(0.5F);
     EXPECT_EQ(camera.OrthographicSize(), 12);
-    EXPECT_EQ(CameraController::Instance().cameraOverlay3D->OrthographicSize(), 12);
+    EXPECT_EQ(CameraController::Instance()._cameraOverlay3D->OrthographicSize(), 12);
     EXPECT_LE(camera.WorldView().Height(), ground.Object().WorldScale().y);
     EXPECT_TRUE(IsNear({XY(CameraController::WorldToUILocalPosition({0, 12, 0})), 0}, {0, 9.6F, 0}));
 

@@ -236,6 +236,21 @@ TEST_F(HeroSlotTest, AClaimThatCannotBeAppliedIsStillDone)
     EXPECT_FALSE(IsPaused());
 }
 
+TEST_F(HeroSlotTest, ANewHeroInheritsNeitherTheFaceNorTheSearchForAnEnemy)
+{
+    HeroSlot& slot = Place(ARCHER);
+    slot.dice->RollDice(4, [](int, SideData&) {});
+    ASSERT_TRUE(StepUntilState(slot, SlotState::Roll));
+    BattleController::SetStateBattle(BattleState::EndBattle);
+
+    StartEmptyFight();
+    Place(BOMBER);
+    StepSeconds(0.3F);
+    EXPECT_EQ(slot.State(), SlotState::Cooldown);
+    EXPECT_EQ(slot.dice->CurrentSide(), 1);
+    EXPECT_NEAR(LeanOf(*slot.dice, 1), 0, 0.1);
+}
+
 TEST_F(HeroSlotTest, NothingOfABattleActsOrShowsInTheNext)
 {
     Slots().heroSlots.front()->dice->ClearSideData();

@@ -216,6 +216,20 @@ TEST_F(ProjectileTest, AVolleySplitsIntoPiecesOfFullDamageForTheEnemiesBelow)
     EXPECT_EQ(DamageTo(outOfReach), 0);
 }
 
+TEST_F(ProjectileTest, ATrapsLifetimeCoversItsFlightAndItsWait)
+{
+    EnemyUnit& enemy = SpawnDummy({0, 8}, {.hp = 5});
+    Step(3);
+    enemy.EstimateHp(10);
+    Fire(Prefab<BezierTrap>([](auto& trap) { trap.data.lifeTime = 2; }), {0, 0}, enemy);
+    StepSeconds(1.9F);
+    EXPECT_EQ(Shots().size(), 1U);
+    StepSeconds(0.2F);
+    EXPECT_TRUE(Shots().empty());
+    EXPECT_EQ(HpOf(enemy), 5);
+    EXPECT_FALSE(enemy.NotRequired());
+}
+
 TEST_F(ProjectileTest, ATrapLiesAheadOfItsTargetAndGoesOffHalfASecondAfterTheTouch)
 {
     EnemyUnit& walker = SpawnDummy({0, 8}, {.moveSpeed = 1});

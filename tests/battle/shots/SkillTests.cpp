@@ -146,6 +146,22 @@ TEST_F(SkillTest, ThePiecesOfAnArcFlyLevel)
     EXPECT_EQ(DamageTo(behind), 5);
 }
 
+TEST_F(SkillTest, AZoneEndsWithItsBattle)
+{
+    SOSpawnAreaSkill area;
+    area.areaPrefab = ObjectTemplate("zone/brambles");
+    Fire(Prefab(), {0, 0}, SpawnDummy({0, 5}), {Won(area)});
+    Settle();
+    ASSERT_EQ(OnField<AreaDamageZone>().size(), 1U);
+    BattleController::SetStateBattle(BattleState::EndBattle);
+    EXPECT_TRUE(OnField<AreaDamageZone>().empty());
+
+    StartEmptyFight();
+    const EnemyUnit& newcomer = SpawnDummy({0, 5});
+    StepSeconds(1);
+    EXPECT_EQ(DamageTo(newcomer), 0);
+}
+
 TEST_F(SkillTest, AZoneTicksForItsDurationAndThenLeaves)
 {
     EnemyUnit& hit = SpawnDummy({0, 5});

@@ -79,7 +79,7 @@ TEST_F(WeaponTest, BuffsAddAndThenMultiply)
 {
     TotalStatBuffInfo::Instance().AddModifier(StatBuffType::Damage, 2);
     TotalStatBuffInfo::Instance().AddModifier(StatBuffType::DamagePercent, 0.5F);
-    EXPECT_EQ(Arm().CurrentDmg(), 9);
+    EXPECT_EQ(Arm().currentDmg(), 9);
 }
 
 TEST_F(WeaponTest, TwinGunsAimAndFireABareShot)

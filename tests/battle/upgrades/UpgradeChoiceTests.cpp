@@ -2,6 +2,7 @@
 #include "battle/experience/ExpController.h"
 #include "battle/experience/ExpProgressUI.h"
 #include "battle/heroes/HeroTest.h"
+#include "battle/spawning/SpawnCharacterInBattle.h"
 #include "battle/upgrades/CardPictures.h"
 #include "battle/upgrades/SideUpgrade.h"
 #include "battle/upgrades/UpgradeCard.h"
@@ -202,6 +203,24 @@ TEST_F(UpgradeChoiceTest, TheCastlesFallWaitsForTheChoiceOfTheSameFrame)
     EXPECT_TRUE(IsPaused());
 }
 
+TEST_F(UpgradeChoiceTest, TheLevelsOfTheLastKillAreOfferedBeforeTheWin)
+{
+    SetWaves({{}});
+    StartWith({ARCHER});
+    EnemyUnit& last = SpawnDummy({0, 11}, {.exp = 25});
+    BattleController::SpawnObjInBattle().SpawnEnemyCoroutine();
+    Step(3);
+    Slay(last);
+    for (int level = 0; level < 2; ++level) {
+        TapWhenDealt(*Popup().claimAllBtn);
+        FinishClaims();
+    }
+    StepSeconds(0.4F);
+    EXPECT_TRUE(opened.empty());
+    StepSeconds(0.2F);
+    EXPECT_EQ(opened, std::vector<std::string>{"win"});
+}
+
 TEST_F(UpgradeChoiceTest, TheEndOfTheBattleClosesAChoiceThatIsOpenOrLoading)
 {
     for (const bool isLoaded : {false, true}) {
@@ -254,8 +273,10 @@ TEST_F(UpgradeChoiceTest, KindsAreDrawnByTheirWeights)
 TEST_F(UpgradeChoiceTest, ASkillIsOfferedOnceABattleIfItAndOneOfItsWeaponsAreUnlocked)
 {
     SOSkillUpgrade& archer = SOHeroUpgradeData::Instance()->skillUpgrades.front();
-    const SkillRef light = *std::ranges::find_if(archer.skillData, [](const SkillRef& skill) { return skill->AppliesToWeapon(1); });
-    const SkillRef heavy = *std::ranges::find_if(archer.skillData, [](const SkillRef& skill) { return !skill->AppliesToWeapon(1); });
+    const SkillRef light =
+        *std::ranges::find_if(archer.skillData, [](const SkillRef& skill) { return skill->AppliesToWeapon(1); });
+    const SkillRef heavy =
+        *std::ranges::find_if(archer.skillData, [](const SkillRef& skill) { return !skill->AppliesToWeapon(1); });
     archer.skillData = {light, heavy};
     for (const SkillRef& skill : archer.skillData) {
         PlayerModel::HeroData().UnlockSkillUpgrade(ARCHER, skill->id);
@@ -325,7 +346,8 @@ TEST_F(UpgradeChoiceTest, NoTextOfAnyCardIsClipped)
             Layout::Rebuild(card.Object());
             for (const Label* label : card.Object().FindAllInChildren<Label>()) {
                 EXPECT_FALSE(label->Overflows()) << label->Text();
-                EXPECT_GE(label->ShownSize() * label->Object().WorldScale().x / card.Object().WorldScale().x, 30) << label->Text();
+                EXPECT_GE(label->ShownSize() * label->Object().WorldScale().x / card.Object().WorldScale().x, 30)
+                    << label->Text();
             }
         };
         StepSeconds(0.7F);

@@ -133,7 +133,7 @@ TEST_F(PickupTest, TheLargestHeapLiesBetweenTheRowsAndTheButtonsOnEveryDevice)
             {0, button.LocalToScreen(button.LocalRect().max).value().y},
             {static_cast<float>(settings.screenSize.x), rows.LocalToScreen(rows.LocalRect().min).value().y}};
 
-        const Camera& camera = *CameraController::Instance().cameraUIVFX;
+        const Camera& camera = *CameraController::Instance()._cameraUIVFX;
         EXPECT_GT(Pickups().size(), 220U);
         for (const Pickup3D* pickup : Pickups()) {
             EXPECT_TRUE(room.Contains(XY(camera.WorldToScreen(pickup->Object().Position()))));
