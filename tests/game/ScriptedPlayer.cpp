@@ -61,8 +61,10 @@ BattleReport ScriptedPlayer::PlayRound()
     if (report.isWon) {
         FlipCard();
     }
-    if (habits.spends) {
+    if (habits.unlocksHeroes) {
         UnlockHeroes(_game);
+    }
+    if (habits.spends) {
         report.purchases = SpendEverything(_game);
     }
     return report;

@@ -14,14 +14,16 @@ struct Habits {
     // Otherwise gives up when the castle falls.
     bool revives = false;
     bool doublesReward = false;
-    // Unlocks heroes and buys all that there is money for.
+    bool unlocksHeroes = false;
+    // On all that there is money for.
     bool spends = false;
 };
 
 constexpr Habits NEWCOMER{};
-constexpr Habits KEEN_PLAYER{.claimsAll = true, .revives = true, .doublesReward = true, .spends = true};
+constexpr Habits KEEN_PLAYER{
+    .claimsAll = true, .revives = true, .doublesReward = true, .unlocksHeroes = true, .spends = true};
 // The keen player in all but the spending.
-constexpr Habits MISER{.claimsAll = true, .revives = true, .doublesReward = true};
+constexpr Habits MISER{.claimsAll = true, .revives = true, .doublesReward = true, .unlocksHeroes = true};
 
 struct BattleReport {
     int level = 0;
@@ -43,7 +45,7 @@ public:
     // The seed is that of the player's own choices.
     ScriptedPlayer(GameHarness& game, Habits habits, unsigned seed = 1);
 
-    // One round of the game, from home to home: the four steps below, then the spending.
+    // One round of the game, from home to home: the four steps below, then the errands at home.
     BattleReport PlayRound();
 
     // From any page of the page bar, until the choice of the first hero is open.

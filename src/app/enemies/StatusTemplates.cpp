@@ -45,7 +45,7 @@ void BuildBurn(SceneObject& root)
     auto& burn = root.Add<BurnStatus>();
     burn.duration = 3;
     burn.tickInterval = 0.75F;
-    burn.damagePerTick = 3;
+    burn.damagePerTick = 6;
 
     SceneObject& picture = AddMark(burn);
     Clip& flicker = AddOnlyState(picture, Playback::Loop);
@@ -71,7 +71,7 @@ void BuildPoison(SceneObject& root)
 {
     auto& poison = root.Add<PoisonStatus>();
     poison.duration = 6;
-    poison.damagePerTick = 3;
+    poison.damagePerTick = 6;
 
     AddMark(poison).Add<ParticleEffect>(ParticleSettings{.sprites = {Sprite("field/status-poison")},
                                                          .sortingOrder = FieldOrder::STATUS_MARKS,
@@ -99,7 +99,16 @@ void BuildFreeze(SceneObject& root)
 void BuildLongFreeze(SceneObject& root)
 {
     BuildFreeze(root);
-    root.Get<FreezeeStatus>().freezingTime = 4;
+    root.Get<FreezeeStatus>().freezingTime = 6;
+}
+
+// For a hero who joins when the enemies have outgrown the plain burn and poison.
+template <void (*Build)(SceneObject&)>
+void BuildStronger(SceneObject& root)
+{
+    constexpr float STRENGTH = 3;
+    Build(root);
+    root.Get<DamageOverTimeStatus>().damagePerTick *= STRENGTH;
 }
 
 } // namespace
@@ -107,7 +116,9 @@ void BuildLongFreeze(SceneObject& root)
 void RegisterStatusTemplates()
 {
     ObjectTemplate::Register("status/burn", BuildBurn);
+    ObjectTemplate::Register("status/fierce-burn", BuildStronger<BuildBurn>);
     ObjectTemplate::Register("status/poison", BuildPoison);
+    ObjectTemplate::Register("status/strong-poison", BuildStronger<BuildPoison>);
     ObjectTemplate::Register("status/freeze", BuildFreeze);
     ObjectTemplate::Register("status/long-freeze", BuildLongFreeze);
 }

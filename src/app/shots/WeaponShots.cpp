@@ -141,8 +141,8 @@ void RegisterGunslingerShots()
     RegisterShot<PlayerProjectile>({.name = "blunderbuss",
                                     .speed = 15,
                                     .impact = Impact::Dust,
-                                    .radius = 1.5F,
-                                    .splash = 0.5F,
+                                    .radius = 1.7F,
+                                    .splash = 0.6F,
                                     .audioHit = WeaponSound::BLAST,
                                     .trailWidth = 0.55F});
 }

@@ -26,7 +26,7 @@ constexpr float CARD_FLIGHT_TIME = 0.34F;
 std::vector<UpgradeWeight> CardRates()
 {
     return {
-        {UpgradeType::Side, 40}, {UpgradeType::Special, 28}, {UpgradeType::NewHero, 20}, {UpgradeType::Cooldown, 12}};
+        {UpgradeType::Side, 36}, {UpgradeType::Special, 36}, {UpgradeType::NewHero, 22}, {UpgradeType::Cooldown, 6}};
 }
 
 CooldownUpgrade& AddCooldownPicture(const CardFace& face)
