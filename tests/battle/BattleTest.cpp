@@ -34,17 +34,6 @@ void BattleTest::RecordScreens()
     BattleScreens::Connect(std::make_unique<Recorder>(*this));
 }
 
-void BattleTest::SetWaves(const std::vector<std::vector<EnemySpawnInfo>>& waves)
-{
-    SOCampaign& campaign = *SOCampaign::Instance();
-    campaign.waveByLevelInfos.clear();
-    campaign.defaultCampaignWaves.clear();
-    for (const std::vector<EnemySpawnInfo>& entries : waves) {
-        campaign.defaultCampaignWaves.push_back({.enemySpawns = entries});
-    }
-    campaign.SyncLevelAndWaveIndexes();
-}
-
 void BattleTest::BeginBattle(int level)
 {
     PlayerModel::ProgressData().CurrentLevel = level;

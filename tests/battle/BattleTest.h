@@ -6,7 +6,7 @@
 #include "battle/control/BattleController.h"
 #include "battle/control/BattleScreens.h"
 #include "battle/upgrades/UpgradePopup.h"
-#include "data/campaign/SOCampaign.h"
+#include "game/OwnWaves.h"
 #include "support/GameTest.h"
 
 namespace Testing {
@@ -23,9 +23,6 @@ protected:
         float attackSpeed = 1;
         float exp = 0;
     };
-
-    // Gives every level these waves.
-    static void SetWaves(const std::vector<std::vector<EnemySpawnInfo>>& waves);
 
     // As the fight button does, but without changing screens. The level also becomes the player's.
     static void BeginBattle(int level = 1);
