@@ -93,7 +93,7 @@ TEST_F(HomeRoadTest, OneDoubledWinBuysOneOfEverythingAndARestartKeepsItAll)
     SendWeaklings();
     SetPrices();
 
-    ASSERT_TRUE(ScriptedPlayer(*this, MISER).PlayRound().isWon);
+    ASSERT_TRUE(ScriptedPlayer(*this, {.doublesReward = true}).PlayRound().isWon);
     EXPECT_EQ(Stored(CurrencyType::Gold), 2 * WIN_GOLD);
     EXPECT_EQ(HeroData::Create().GetUnlockPeace(MAGE), WIN_PIECES);
     EXPECT_EQ(StoredCardLevels(), std::vector{1});
