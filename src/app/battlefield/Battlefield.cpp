@@ -19,6 +19,7 @@
 #include "engine/animation/AnimationStateMachine.h"
 #include "engine/navigation/WalkableField.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tweens.h"
 
 namespace Games::Scripts::App {
 
@@ -34,6 +35,37 @@ constexpr float SPAWN_RADIUS = 15;
 // stops, the hero at the far end of the castle still reaches it. Those that appear beside it step on to it unseen.
 constexpr Rect ROAD{{-4, -32}, {4, 32}};
 constexpr float UPGRADE_BACKDROP_OPACITY = 0.74F;
+
+// The game switches the upgrade backdrop off at a stroke. This sits on the switch, and lets the shade itself fade.
+class LiftingShade final : public Component {
+public:
+    Handle<MeshRenderer> sheet;
+
+private:
+    static constexpr float LIFT_TIME = 0.25F;
+
+    void WhenEnabled() override
+    {
+        _lift.Kill();
+        SetOpacity(*sheet, UPGRADE_BACKDROP_OPACITY);
+    }
+
+    void WhenDisabled() override
+    {
+        if (sheet) {
+            const auto fade = [shade = sheet](float opacity) { SetOpacity(*shade, opacity); };
+            _lift = Tweens::FromTo(*sheet, UPGRADE_BACKDROP_OPACITY, 0.0F, LIFT_TIME, fade).Unscaled();
+        }
+    }
+
+    static void SetOpacity(MeshRenderer& shade, float opacity)
+    {
+        shade.SharedMaterial()->color.a = opacity;
+        shade.SetEnabled(opacity > 0);
+    }
+
+    Tween _lift;
+};
 
 // The ground's mirror image on either side of it. It is there for wider screens, and costs the others nothing.
 MeshRef GroundFlanks()
@@ -60,11 +92,14 @@ void AddScenery(GameController& game, SceneObject& field)
     game.themeBG = AddSheet(field.AddChild("Ground"), Meshes::Quad(), bare, FieldOrder::GROUND);
     game.bigThemeBG = AddSheet(field.AddChild("Outskirts"), GroundFlanks(), bare, FieldOrder::GROUND - 1);
 
+    MeshRenderer& shade = AddSheet(field.AddChild("Shade"), Meshes::Quad(), Material::Create(Kit::Palette::DIMMER),
+                                   FieldOrder::UPGRADE_BACKDROP);
+    shade.Object().SetLocalScale(GROUND_SIZE * Vector3(3, 1, 1));
+    shade.SetEnabled(false);
+
     SceneObject& backdrop = field.AddChild("UpgradeBackdrop");
-    const Color shade = Kit::Palette::DIMMER.WithAlpha(UPGRADE_BACKDROP_OPACITY);
-    AddSheet(backdrop, Meshes::Quad(), Material::Create(shade), FieldOrder::UPGRADE_BACKDROP);
-    backdrop.SetLocalScale(GROUND_SIZE * Vector3(3, 1, 1));
     backdrop.SetActive(false);
+    backdrop.Add<LiftingShade>().sheet = shade;
     game.upgradeBG = backdrop;
 }
 

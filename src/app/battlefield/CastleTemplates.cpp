@@ -20,8 +20,8 @@ namespace {
 
 constexpr Vector2 FLAG_PLACE{3.8F, 2.85F};
 constexpr Vector2 BANNER_PLACE{1.9F, -1.78F};
-// A besieged castle is hit several times a second, and at full strength its flash would never stop glaring.
-constexpr float GLARE_STRENGTH = 0.4F;
+// A besieged castle is hit several times a second. A white flash would bleach it for good; a tint keeps its outlines.
+constexpr Color HURT_TINT = Color::Hex(0xFFC4BC);
 
 // Each piece of cloth has a period of its own, so that they never sway in step.
 Clip& AddSway(SceneObject& cloth, float degrees, float period)
@@ -31,28 +31,34 @@ Clip& AddSway(SceneObject& cloth, float degrees, float period)
     return machine.AddState("Idle", Playback::Loop).Rotation(cloth, Curve::Swing(-degrees, degrees, period));
 }
 
-// Gives the part whose material flashes.
+// Gives the part that shows the hits.
 SpriteRenderer& AddRig(SceneObject& root, const std::string& art)
 {
-    AddPicture(root, art, FieldOrder::CASTLE);
-    SpriteRenderer& glare = AddPicture(root, art, FieldOrder::CASTLE + 1);
-    glare.color.a = GLARE_STRENGTH;
-    glare.SetSharedMaterial(Material::Create());
-
+    SpriteRenderer& walls = AddPicture(root, art, FieldOrder::CASTLE);
     for (const float side : {-1.0F, 1.0F}) {
         const Vector2 mirror{side, 1};
         const float period = 1.5F + 0.15F * side;
-        SceneObject& flag = AddPicture(root, art + "-flag", FieldOrder::CASTLE + 2, FLAG_PLACE * mirror).Object();
+        SceneObject& flag = AddPicture(root, art + "-flag", FieldOrder::CASTLE + 1, FLAG_PLACE * mirror).Object();
         AddSway(flag, 6, period)
             .Stretch(flag, {{0, {1, 1}},
                             {period * 0.3F, {0.8F, 1.06F}, Ease::InOutSine},
                             {period * 0.55F, {0.98F, 1}, Ease::InOutSine},
                             {period * 0.8F, {0.86F, 1.04F}, Ease::InOutSine},
                             {period, {1, 1}, Ease::InOutSine}});
-        AddSway(AddPicture(root, art + "-banner", FieldOrder::CASTLE + 2, BANNER_PLACE * mirror).Object(), 5,
+        AddSway(AddPicture(root, art + "-banner", FieldOrder::CASTLE + 1, BANNER_PLACE * mirror).Object(), 5,
                 period * 2);
     }
-    return glare;
+    return walls;
+}
+
+EntityFadingOnHit& AddHitTint(SceneObject& root, SpriteRenderer& walls)
+{
+    auto& tint = root.Add<EntityFadingOnHit>();
+    tint.isUseSpriteRenderer = true;
+    tint.spriteRenderer = walls;
+    tint.HitColor = HURT_TINT;
+    tint.HideColor = Colors::WHITE;
+    return tint;
 }
 
 HealthCastle& AddHealthBar(SceneObject& root)
@@ -80,8 +86,7 @@ void BuildCastle(SceneObject& root, const std::string& theme)
     castle.posByBullets = AddPoint(root, "PosByBullets");
     castle.posByHits = AddPoint(root, "PosByHits");
     castle.healthCastleBar = AddHealthBar(root);
-    castle.entityFadingOnHit = root.Add<EntityFadingOnHit>();
-    castle.entityFadingOnHit->entityRender = AddRig(root, "field/castle-" + theme);
+    castle.entityFadingOnHit = AddHitTint(root, AddRig(root, "field/castle-" + theme));
     AddSlotSockets(root);
 
     const auto& [min, max] = CASTLE_BORDER;

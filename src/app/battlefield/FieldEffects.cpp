@@ -69,9 +69,10 @@ void BuildDamageNumber(SceneObject& root)
     number.damageTextPrefab = root.Add<TextRenderer>("", 0.34F, FieldOrder::DAMAGE_NUMBERS);
     // A drop shadow would double the cost of drawing it.
     number.damageTextPrefab->outline.drop = 0;
-    number.moveDistance = 1.25F;
-    number.moveDuration = 0.22F;
-    number.waitDuration = 0.2F;
+    number.scaleFactor = 1.3F;
+    number.moveDistance = 1.45F;
+    number.moveDuration = 0.24F;
+    number.waitDuration = 0.05F;
 }
 
 void AddWings(SceneObject& angel, Clip& clip, const Curve& fade)

@@ -10,9 +10,10 @@ namespace {
 
 using namespace Kit;
 
-// A card is laid out from its edges, so that it suits both sizes.
+// A card is laid out from its edges, so that it suits every size.
 constexpr Vector2 LARGE_CARD{494, 670};
 constexpr Vector2 SMALL_CARD{322, 500};
+constexpr Vector2 NARROW_CARD{238, 460};
 constexpr Vector2 CARD_GAP{26, 26};
 constexpr Insets WINDOW_INSETS{20, 20, 20, 196};
 constexpr float NAME_Y = 160;
@@ -37,7 +38,7 @@ void AddUnlockedLook(UI::HeroElementUI& card)
     AddImage(*card.window, "Shadow", {{0.2F, 0.02F}, {0.8F, 0.16F}}, "shadow").keepsAspect = false;
     card.unlockedHeroIcon = AddImage(*card.window, "Hero", Stretched({8, 4, 8, 18}));
 
-    const Counter tokens = AddCounter(*card.banner, "Tokens", AtBottom({12, FOOT_Y}, {244, 64}));
+    const Counter tokens = AddCounter(*card.banner, "Tokens", Spot{{0.25F, 0}, {0.75F, 0}, {8, FOOT_Y}, {56, 64}});
     card.currencyIcon = tokens.icon;
     card.currencyTxt = tokens.amount;
     tokens.amount.style.minScale = 0.5F;
@@ -116,6 +117,7 @@ void BuildHeroScreen(UI::HomeHeroScreen& screen)
     };
     auto& layout = list.Object().Add<UI::HeroListLayout>();
     layout.largeCell = LARGE_CARD;
+    layout.narrowCell = NARROW_CARD;
     layout.unlockedGrid = addCards("UnlockedHeroes");
     layout.lockedHeading = AddLockedHeading(*list.content);
     layout.lockedGrid = addCards("LockedHeroes");

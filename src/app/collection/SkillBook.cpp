@@ -74,7 +74,7 @@ void AddBook(UI::HomeSkillScreen& screen, Parent page)
 
     const LayoutRect& sheets = AddBox(book, "Sheets", Stretched(PAGE_INSETS));
     screen.bookVisual = AddBox(sheets, "Pages", Stretched()).Object();
-    screen.bookCorner = AddImage(sheets, "Corner", AtBottomRight({-44, 44}, Vector2(96)), "book-corner");
+    screen.bookCorner = AddImage(sheets, "Corner", AtBottomRight({-28, 28}, Vector2(62)), "book-corner");
     screen.bookCorner->fill = Fill::FromRight;
 
     Image& cover = AddImage(book, "Cover", Stretched(), "book-cover");

@@ -151,7 +151,7 @@ void AddUpgradePanel(HomeCastleScreen& screen, Parent safeArea)
                                            ButtonColor::Green, "icon-coin", "Upgrade");
     screen.levelUpCastleBtn = buy.button;
     screen.priceTxt = buy.price;
-    screen.shinyEffectYoYo = buy.button.Object().Add<ShineSweep>();
+    screen.shinyEffectYoYo = AddShine(buy.button);
 }
 
 void BuildCastlePage(HomeCastleScreen& screen)

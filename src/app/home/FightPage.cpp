@@ -4,7 +4,6 @@
 #include "app/home/Sky.h"
 #include "app/kit/Kit.h"
 #include "engine/animation/Clip.h"
-#include "engine/canvas/ShineSweep.h"
 #include "screens/home/HomeFightingScreen.h"
 
 #include <array>
@@ -22,6 +21,18 @@ constexpr std::array<Cloud, 4> CLOUDS{{
     {"cloud-2", {440, 590}, 14},
     {"cloud-2", {130, 860}, 6, 0.7F},
     {"cloud-1", {-260, 1050}, 11, 0.8F},
+}};
+
+struct Landscape {
+    const char* backdrop;
+    Color cloudColor;
+};
+
+// In the order of the themes.
+constexpr std::array<Landscape, 3> LANDSCAPES{{
+    {"backdrop/home", Colors::WHITE},
+    {"backdrop/home-dunes", Color::Hex(0xFFF3DC)},
+    {"backdrop/home-gloom", Color::Hex(0x8672C8)},
 }};
 
 struct Monster {
@@ -65,13 +76,23 @@ Image& AddMonster(Parent scenery, const Monster& monster)
     return figure;
 }
 
-// It hangs from the middle of the backdrop, so that the keep stands on its hill on every shape of screen.
+SceneObject& AddLandscape(Parent page, const Landscape& landscape)
+{
+    Image& backdrop = AddBackdrop(page, landscape.backdrop);
+    backdrop.blocksPointer = true;
+    for (const Cloud& cloud : CLOUDS) {
+        AddCloud(backdrop, cloud).color = landscape.cloudColor;
+    }
+    return backdrop.Object();
+}
+
+// It hangs from the middle like the backdrops, so that the keep stands on its hill on every shape of screen.
 void AddScenery(HomeFightingScreen& screen)
 {
-    const LayoutRect& scenery = AddBox(screen.Object().Child(0), "Scenery");
-    for (const Cloud& cloud : CLOUDS) {
-        AddCloud(scenery, cloud);
+    for (const Landscape& landscape : LANDSCAPES) {
+        screen.landscapes.emplace_back(AddLandscape(screen, landscape));
     }
+    const LayoutRect& scenery = AddBox(screen, "Scenery");
     AddImage(scenery, "Keep", AtCenter({0, 320}), "home-keep");
     AddFloatingDie(scenery, "home-die-1", {-430, 400}, 3.1F);
     AddFloatingDie(scenery, "home-die-2", {430, 430}, 3.7F);
@@ -108,7 +129,7 @@ Button& AddFightButton(Parent content)
 
     Button& button = AddButton(holder, "FightBtn", Sized(580, 196), ButtonColor::Gold, "Fight");
     TextOf(button).style.size = 98;
-    auto& shine = button.Object().Add<ShineSweep>();
+    ShineSweep& shine = AddShine(button);
     shine.rest = 2.2F;
     shine.Play();
     AddSparkles(button, {{252, 84}});
@@ -117,8 +138,8 @@ Button& AddFightButton(Parent content)
 
 void BuildFightPage(HomeFightingScreen& screen)
 {
-    LayoutRect& content = FrameScreen(screen, "backdrop/home");
     AddScenery(screen);
+    LayoutRect& content = FrameScreen(screen, {});
 
     screen.txtNameChapter = AddRibbon(content, "Chapter", At(TITLE_ANCHOR, {0, 146}, {960, 0}), {});
     AddAreaTrack(screen, content);

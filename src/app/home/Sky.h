@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/kit/Placement.h"
+#include "engine/canvas/Image.h"
 
 namespace Games::Scripts::App {
 
@@ -15,6 +16,6 @@ struct Cloud {
 };
 
 // It drifts to the right, leaves the screen and comes in again from the left.
-void AddCloud(Kit::Parent sky, const Cloud& cloud, Vector2 anchor = Anchor::CENTER);
+Image& AddCloud(Kit::Parent sky, const Cloud& cloud, Vector2 anchor = Anchor::CENTER);
 
 } // namespace Games::Scripts::App

@@ -15,6 +15,8 @@ constexpr float MIN_LARGE_HEIGHT = 138;
 // The part of a face that is neither rim, lip nor drop shadow.
 constexpr Insets LARGE_FACE{36, 12, 36, 34};
 constexpr Insets SMALL_FACE{18, 8, 18, 20};
+// The ink around a large face, with the drop shadow under it.
+constexpr Insets LARGE_OUTLINE{9, 9, 9, 22};
 
 std::string FaceKey(ButtonColor color, bool isLarge)
 {
@@ -76,6 +78,13 @@ Button& AddButton(Parent parent, std::string name, Spot spot, ButtonColor color,
 Label& TextOf(const Button& button)
 {
     return Handle<SceneObject>(button.Object().FindDescendant("Text"))->Get<Label>();
+}
+
+ShineSweep& AddShine(const Button& button)
+{
+    auto& shine = button.Object().Add<ShineSweep>();
+    shine.insets = LARGE_OUTLINE;
+    return shine;
 }
 
 PriceButton AddPriceButton(Parent parent, std::string name, Spot spot, ButtonColor color, std::string_view iconKey,

@@ -4,6 +4,7 @@
 
 #include "app/kit/Labels.h"
 #include "app/kit/Pictures.h"
+#include "engine/canvas/ShineSweep.h"
 #include "ui/buttons/ButtonTavo.h"
 #include "ui/selection/CustomSelectButton.h"
 
@@ -21,6 +22,8 @@ Button& MakeButton(Parent part);
 Button& AddButton(Parent parent, std::string name, Spot spot, ButtonColor color, std::string_view text);
 // The label of a button that `AddButton` made.
 Label& TextOf(const Button& button);
+// A gleam for the face of a large button, which shows once it is played.
+ShineSweep& AddShine(const Button& button);
 
 struct PriceButton {
     Button& button;

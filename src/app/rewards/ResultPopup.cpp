@@ -6,7 +6,6 @@
 #include "app/rewards/PickupHeap.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/canvas/CanvasTweens.h"
-#include "engine/canvas/ShineSweep.h"
 #include "screens/castle/RewardNode.h"
 #include "screens/result/ResultBattlePopup.h"
 
@@ -143,7 +142,7 @@ void BuildResultPopup(ResultBattlePopup& popup)
 
     popup.ContinueBtn = AddChoice(content, "Continue", -250, ButtonColor::Blue, "Continue");
     popup.RewardBtn = AddChoice(content, "Double", 250, ButtonColor::Gold, "Claim x2");
-    popup.RewardBtn->Object().Add<ShineSweep>().Play();
+    AddShine(*popup.RewardBtn).Play();
 
     auto& staging = content.Add<CollectStaging>();
     staging.dimmer = popup.Object().FindInChildren<Image>(Search::IncludeInactive);

@@ -14,9 +14,11 @@ using namespace Kit;
 namespace {
 
 constexpr int CARD_COUNT = 3;
-constexpr float TITLE_Y = 570;
-constexpr float CARDS_Y = -50;
-constexpr float CLAIM_ALL_Y = -600;
+constexpr float TITLE_Y = 470;
+constexpr float CARDS_Y = -150;
+// Clear of where the fight button was on every screen, so that a second tap on that does not choose the heroes.
+constexpr Vector2 CLAIM_ALL_ANCHOR{0.5F, 0.25F};
+constexpr float CLAIM_ALL_Y = -280;
 
 // The cards are dealt from below, one after another.
 constexpr float FIRST_CARD_TIME = 0.08F;
@@ -89,10 +91,10 @@ Label& AddTitle(Parent parent, Clip& open)
 
 Button& AddClaimAll(Parent parent, Clip& open)
 {
-    LayoutRect& holder = AddBox(parent, "Footer", AtCenter({0, CLAIM_ALL_Y}));
+    LayoutRect& holder = AddBox(parent, "Footer", At(CLAIM_ALL_ANCHOR, {0, CLAIM_ALL_Y}));
     open.Scale(holder.Object(), {{0.35F, 0.6F}, {0.6F, 1, Ease::OutBack}})
         .Alpha(holder.Add<UiGroup>(), {{0.35F, 0}, {0.45F, 1}});
-    return AddButton(holder, "ClaimAll", {}, ButtonColor::Green, "Claim All");
+    return AddButton(holder, "ClaimAll", Sized(500, 150), ButtonColor::Green, "Claim All");
 }
 
 void BuildUpgradePopup(UpgradePopup& popup)

@@ -76,10 +76,11 @@ void Image::Draw(DrawList& list, float opacity)
     }
 }
 
-std::vector<Patch> Image::Patches() const
+std::vector<Patch> Image::Patches(Insets insets) const
 {
     const Frame frame = DrawnFrame();
-    return IsCutOff() ? CutToFill(Patch(frame.rect), frame.rect) : Patch::Slice(sprite, frame.rect, frame.borderScale);
+    const Rect rect = insets.Shrink(frame.rect);
+    return IsCutOff() ? CutToFill(Patch(rect), rect) : Patch::Slice(sprite, rect, frame.borderScale);
 }
 
 Image::Frame Image::DrawnFrame() const

@@ -38,8 +38,8 @@ public:
     bool IsSolidAt(Vector2 point) const;
 
     void Draw(DrawList& list, float opacity) override;
-    // Its shape as it is drawn, for effects that follow its silhouette.
-    std::vector<Patch> Patches() const;
+    // Its shape as it is drawn, for effects that follow its silhouette. Insets give the same shape, smaller.
+    std::vector<Patch> Patches(Insets insets = {}) const;
 
 private:
     // The rectangle that the whole sprite covers, and the size of a border pixel in it.

@@ -44,7 +44,7 @@ void ShineSweep::Draw(DrawList& list, float opacity)
                       .color = Colors::WHITE.WithAlpha(color.a * image->Alpha() * opacity),
                       .overlay = color.WithAlpha(1)};
     const auto falloff = [&](Vector2 point) { return Clamp01(1 - std::abs(Dot(point - center, HEADING)) / half); };
-    for (const Patch& patch : image->Patches()) {
+    for (const Patch& patch : image->Patches(insets)) {
         for (const Vector2& outward : {HEADING, -HEADING}) {
             patch.Keep(center, outward).Keep(center + outward * half, -outward).Draw(list, light, falloff);
         }

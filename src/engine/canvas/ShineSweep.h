@@ -2,6 +2,7 @@
 // Add it after the image. It shows only while it is enabled and playing, and runs on unscaled time.
 #pragma once
 
+#include "engine/canvas/Anchor.h"
 #include "engine/canvas/Graphic.h"
 
 namespace Engine {
@@ -15,6 +16,8 @@ public:
     float rest = 0.6F;
     // In canvas units.
     float bandWidth = 140;
+    // Keeps the light off the picture's outline.
+    Insets insets;
 
     // Sweeps back and forth until it is stopped. A sweep that is playing carries on.
     void Play();

@@ -5,18 +5,28 @@
 namespace Games::Scripts::UI {
 namespace {
 
-auto CountCards(const GridLayout& grid)
+int CountCards(const GridLayout& grid)
 {
-    return std::ranges::count_if(grid.Object().Children(), [](const auto& card) { return card->IsActiveSelf(); });
+    const auto isShown = [](const auto& card) { return card->IsActiveSelf(); };
+    return static_cast<int>(std::ranges::count_if(grid.Object().Children(), isShown));
 }
 
 } // namespace
 
 void HeroListLayout::LateUpdate()
 {
-    const bool isFew = CountCards(*unlockedGrid) <= largeColumns;
-    unlockedGrid->cellSize = isFew ? largeCell : lockedGrid->cellSize;
-    unlockedGrid->columns = isFew ? largeColumns : lockedGrid->columns;
+    const auto arrange = [this](Vector2 cell, int columns) {
+        unlockedGrid->cellSize = cell;
+        unlockedGrid->columns = columns;
+    };
+    const int count = CountCards(*unlockedGrid);
+    if (count <= largeColumns) {
+        arrange(largeCell, largeColumns);
+    } else if (count == lockedGrid->columns + 1) {
+        arrange(narrowCell, count);
+    } else {
+        arrange(lockedGrid->cellSize, lockedGrid->columns);
+    }
     lockedHeading->SetActive(CountCards(*lockedGrid) > 0);
 }
 

@@ -16,6 +16,8 @@ public:
     // Large cards are used for as long as the unlocked heroes fit in one row of them.
     Vector2 largeCell{0};
     int largeColumns = 2;
+    // Narrow ones spare a single hero a row of its own, which would push the locked section out of sight.
+    Vector2 narrowCell{0};
 
 private:
     void LateUpdate() override;

@@ -66,6 +66,7 @@ void HomeFightingScreen::UpdateViewChapter()
     const Handle<SOThemesData>& themes = SOThemesData::Instance();
     const std::optional<ThemeData> theme = themes ? themes->GetThemeData() : std::nullopt;
     const SOThemeItem* item = themes ? themes->currentThemeData() : nullptr;
+    ShowLandscape(theme ? theme->themeIndex : 1);
     if (!theme || item == nullptr) {
         txtNameChapter->SetText("");
         levelTxt->SetText("");
@@ -80,6 +81,13 @@ void HomeFightingScreen::UpdateViewChapter()
     levelTxt->SetText(fmt::format("Area {}/{}", active, total));
     SyncProgressNodes(total, active);
     UpdateMonsterIcons(&item->SOEnemyData);
+}
+
+void HomeFightingScreen::ShowLandscape(int themeIndex) const
+{
+    for (std::size_t i = 0; i < landscapes.size(); ++i) {
+        landscapes[i]->SetActive(i == static_cast<std::size_t>(themeIndex - 1) % landscapes.size());
+    }
 }
 
 void HomeFightingScreen::SyncProgressNodes(int totalNodes, int activeCount)

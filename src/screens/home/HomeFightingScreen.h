@@ -34,6 +34,8 @@ public:
     Handle<Button> settingBtn;
     Handle<Button> fightBtn;
     Handle<Label> txtNameChapter;
+    // One for each theme, in their order. Themes beyond them start again from the first.
+    std::vector<Handle<SceneObject>> landscapes;
     // For the enemies with the ids 1, 2 and so on.
     std::vector<Handle<Image>> monsterIcons;
     Handle<Label> levelTxt;
@@ -46,6 +48,7 @@ public:
 
 private:
     void WhenCreated() override;
+    void ShowLandscape(int themeIndex) const;
 
     std::vector<Handle<Image>> _runtimeNodes;
     bool _isBattleRequested = false;

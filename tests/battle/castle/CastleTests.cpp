@@ -4,6 +4,7 @@
 #include "battle/feedback/EntityFadingOnHit.h"
 #include "data/castle/SOCastleData.h"
 #include "data/signals/GameSignal.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextRenderer.h"
 #include "support/EngineTest.h"
 
@@ -62,19 +63,19 @@ TEST_F(TheCastle, MeasuresToItsClosedBorder)
 
 TEST_F(TheCastle, HitsFlashItAndShowRedNumbersAndAllOfThatPasses)
 {
-    const Material& material = *Castle().entityFadingOnHit->entityRender->SharedMaterial();
+    const EntityFadingOnHit& flash = *Castle().entityFadingOnHit;
     Hit(Castle(), 3);
     Step(3);
     Hit(Castle(), 3);
     Step(3);
-    EXPECT_EQ(material.GetColor(PropertyId::OverlayColor), EntityFadingOnHit::HitColorWhite);
+    EXPECT_EQ(flash.spriteRenderer->color, flash.HitColor);
     const auto numbers = BattleSetup::HolderVfx()->FindAllInChildren<DamageTextTween>();
     ASSERT_EQ(numbers.size(), 2U);
     EXPECT_EQ(numbers[0]->damageTextPrefab->Text(), "3");
     EXPECT_EQ(numbers[0]->damageTextPrefab->color, Colors::RED);
 
     StepSeconds(1);
-    EXPECT_EQ(material.GetColor(PropertyId::OverlayColor).a, 0);
+    EXPECT_EQ(flash.spriteRenderer->color, Colors::WHITE);
     EXPECT_EQ(BattleSetup::HolderVfx()->ChildCount(), 0);
 }
 

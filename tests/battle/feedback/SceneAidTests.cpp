@@ -2,6 +2,7 @@
 #include "battle/capture/DragAndDropHandle.h"
 #include "battle/control/BattlePause.h"
 #include "battle/control/LayoutViewGearItem.h"
+#include "battle/feedback/EntityFadingOnHit.h"
 #include "battle/feedback/GetDamageEffect.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -32,6 +33,20 @@ TEST_F(SceneAids, TheDamageEffectPlaysOutOnceAndLeavesNoTrace)
     StepSeconds(0.15F);
     EXPECT_TRUE(IsNear(body.LocalScale(), Vector3(1)));
     EXPECT_EQ(picture.OwnMaterial()->GetColor(PropertyId::OverlayColor), Colors::CLEAR);
+}
+
+TEST_F(SceneAids, AHitOverlaysAMaterialWithWhiteThatFades)
+{
+    SceneObject& body = SceneObject::Create("Body");
+    auto& picture = body.Add<SpriteRenderer>();
+    auto& flash = body.Add<EntityFadingOnHit>();
+    flash.entityRender = picture;
+
+    flash.ShowFade();
+    Step(3);
+    EXPECT_EQ(picture.OwnMaterial()->GetColor(PropertyId::OverlayColor), EntityFadingOnHit::HitColorWhite);
+    StepSeconds(0.5F);
+    EXPECT_EQ(picture.OwnMaterial()->GetColor(PropertyId::OverlayColor).a, 0);
 }
 
 TEST_F(SceneAids, AGearItemIsLiftedOnlyWhilePressed)

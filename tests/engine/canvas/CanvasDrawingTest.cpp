@@ -100,6 +100,11 @@ TEST_F(CanvasDrawingTest, TheShineStaysWithinTheSilhouette)
     EXPECT_GT(Seen(MIDDLE).g, 0.4);
     EXPECT_EQ(Seen(MIDDLE + Vector2(135, 135)), BLACK);
 
+    const Vector2 rim = MIDDLE + Vector2(0, 125);
+    EXPECT_GT(Seen(rim).g, 0.3);
+    shine.insets = Insets::All(40);
+    EXPECT_EQ(Seen(rim), Colors::RED);
+
     shine.Stop();
     EXPECT_EQ(Seen(MIDDLE), Colors::RED);
 }
