@@ -96,17 +96,18 @@ void BuildFreeze(SceneObject& root)
     AddOnlyState(picture, Playback::Once).Stretch(ice, {{0, {0.8F, 0.2F}}, {0.18F, {1, 1}, Ease::OutBack}});
 }
 
+template <int SECONDS>
 void BuildLongFreeze(SceneObject& root)
 {
     BuildFreeze(root);
-    root.Get<FreezeeStatus>().freezingTime = 6;
+    root.Get<FreezeeStatus>().freezingTime = SECONDS;
 }
 
 // For a hero who joins when the enemies have outgrown the plain burn and poison.
 template <void (*Build)(SceneObject&)>
 void BuildStronger(SceneObject& root)
 {
-    constexpr float STRENGTH = 3;
+    constexpr float STRENGTH = 5;
     Build(root);
     root.Get<DamageOverTimeStatus>().damagePerTick *= STRENGTH;
 }
@@ -120,7 +121,8 @@ void RegisterStatusTemplates()
     ObjectTemplate::Register("status/poison", BuildPoison);
     ObjectTemplate::Register("status/strong-poison", BuildStronger<BuildPoison>);
     ObjectTemplate::Register("status/freeze", BuildFreeze);
-    ObjectTemplate::Register("status/long-freeze", BuildLongFreeze);
+    ObjectTemplate::Register("status/deep-freeze", BuildLongFreeze<3>);
+    ObjectTemplate::Register("status/long-freeze", BuildLongFreeze<6>);
 }
 
 } // namespace Games::Scripts::App
