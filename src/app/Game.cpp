@@ -18,6 +18,8 @@
 #include "app/shots/HeroTemplates.h"
 #include "app/upgrades/UpgradeChoice.h"
 #include "data/DesignData.h"
+#include "engine/render/Sprite.h"
+#include "engine/window/Window.h"
 
 namespace Games::Scripts::App {
 namespace {
@@ -48,6 +50,12 @@ void ConnectSeams()
 }
 
 } // namespace
+
+void DressWindow()
+{
+    Window::Get().SetTitle(TITLE);
+    Window::Get().SetIcon(Sprite("menu/app-icon"));
+}
 
 void StartGame()
 {

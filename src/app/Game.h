@@ -3,6 +3,11 @@
 
 namespace Games::Scripts::App {
 
+constexpr const char* TITLE = "Pipkeep";
+
+// Gives the window its title and its icon.
+void DressWindow();
+
 // Registers every template, table and scene, connects the layers and loads the loading scene, which leads on to the
 // main scene by itself.
 void StartGame();

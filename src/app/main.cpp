@@ -1,10 +1,8 @@
 #include "app/Game.h"
 #include "engine/application/Application.h"
 #include "engine/application/Culture.h"
-#include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
 #include "engine/window/MainLoop.h"
-#include "engine/window/Window.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -13,8 +11,6 @@
 namespace {
 
 using namespace Engine;
-
-constexpr const char* TITLE = "Pipkeep";
 
 AppSettings PlayerSettings()
 {
@@ -32,13 +28,12 @@ int main()
     try {
         Application application(PlayerSettings());
         Culture::SetDecimalSeparator(Culture::DecimalSeparatorOfEnvironment());
-        Window::Get().SetTitle(TITLE);
-        Window::Get().SetIcon(Sprite("menu/app-icon"));
+        Games::Scripts::App::DressWindow();
         Games::Scripts::App::StartGame();
         MainLoop(application).Run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        std::cerr << TITLE << " cannot run. " << error.what() << '\n';
+        std::cerr << Games::Scripts::App::TITLE << " cannot run. " << error.what() << '\n';
         return EXIT_FAILURE;
     }
 }

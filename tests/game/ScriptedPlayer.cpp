@@ -58,7 +58,7 @@ BattleReport ScriptedPlayer::PlayRound()
     StartBattle();
     BattleReport report = Fight();
     TakeReward();
-    if (report.isWon) {
+    if (IsOpen<UnpackCardPopup>()) {
         FlipCard();
     }
     if (habits.unlocksHeroes) {
@@ -148,9 +148,9 @@ void ScriptedPlayer::TakeReward()
 {
     const auto& result = AwaitPopup<ResultBattlePopup>(_game, "the result");
     ReachAndTap(_game, habits.doublesReward ? *result.RewardBtn : *result.ContinueBtn);
-    if (result.isWin) {
-        AwaitPopup<UnpackCardPopup>(_game, "the cards");
-    } else {
+    // A player who owns every card is dealt none.
+    Await(_game, "the cards or the fight page", [] { return IsOpen<UnpackCardPopup>() || IsOnFightPage(); });
+    if (!IsOpen<UnpackCardPopup>()) {
         AwaitHome();
     }
 }

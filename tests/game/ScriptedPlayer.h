@@ -52,9 +52,9 @@ public:
     void StartBattle();
     // Answers every popup until the result opens.
     BattleReport Fight();
-    // Until the card popup opens or, after a loss, the game is home.
+    // Until the card popup opens or, with no card to be won, the game is home.
     void TakeReward();
-    // After a win, until the game is home.
+    // From the card popup, until the game is home.
     void FlipCard();
 
     // One frame of `Fight`, or the few that it takes to answer a popup. False once the battle is over.

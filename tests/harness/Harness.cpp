@@ -54,7 +54,7 @@ void Harness::Stop()
 void Harness::Step(int frames)
 {
     for (int frame = 0; frame < frames; ++frame) {
-        App().Step(frameTime);
+        StepFrame();
     }
 }
 

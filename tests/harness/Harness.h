@@ -43,6 +43,10 @@ public:
     double frameTime = 1.0 / 60;
     std::vector<LogLine> log;
 
+protected:
+    // Every frame goes through here.
+    virtual void StepFrame() { App().Step(frameTime); }
+
 private:
     std::filesystem::path _scratchFolder;
     std::optional<Engine::Application> _application;

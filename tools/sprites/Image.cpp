@@ -85,6 +85,17 @@ void Image::Paste(const Image& source, Area area, int x, int y, int bleed)
     }
 }
 
+Image Image::Extended(int width, int height) const
+{
+    Image extended(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            extended.At(x, y) = At(std::min(x, _width - 1), std::min(y, _height - 1));
+        }
+    }
+    return extended;
+}
+
 void Image::SaveAsPage(const std::filesystem::path& file) const
 {
     std::ofstream stream(file, std::ios::binary);

@@ -35,6 +35,9 @@ public:
     // Copies an area of `source` to (x, y) and repeats its rim outwards, so that filtering never meets a neighbour.
     void Paste(const Image& source, Area area, int x, int y, int bleed);
 
+    // A larger picture with this one in its upper left corner, and its rim repeated over the rest.
+    Image Extended(int width, int height) const;
+
     // In the form that engine/render/sprites/PageFile.h describes.
     void SaveAsPage(const std::filesystem::path& file) const;
 

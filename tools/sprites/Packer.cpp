@@ -10,7 +10,7 @@ namespace Bake {
 namespace {
 
 // No width is a power of two, for which a software rasteriser would compile its shaders a second time.
-constexpr int LEAST_PAGE_WIDTH = 1032;
+constexpr int LEAST_PAGE_WIDTH = 520;
 constexpr int PAGE_WIDTH_STEP = 16;
 constexpr int MAX_PAGE_SIZE = 4096;
 
@@ -49,7 +49,7 @@ Area Pack(std::span<Area> areas)
         }
     }
     if (!best) {
-        throw std::runtime_error("the sprites do not fit on one page; shrink some, or start another atlas");
+        throw std::runtime_error("the sprites do not fit on one page; shrink some, or give some a data-page");
     }
     return PackAtWidth(areas, best->width).value();
 }

@@ -85,6 +85,7 @@ SheetSprite Describe(const Attributes& attributes)
     const double width = sprite.placeOnSheet.width;
     const double height = sprite.placeOnSheet.height;
     const auto [viewX, viewY, viewWidth, viewHeight] = Numbers<4>(attributes, "viewBox", {0, 0, width, height});
+    sprite.page = attributes.contains("data-page") ? attributes.at("data-page") : "";
     sprite.border = Numbers<4>(attributes, "data-border");
     sprite.pixelsPerUnit = Numbers<1>(attributes, "data-ppu", {DEFAULT_PIXELS_PER_UNIT})[0];
 

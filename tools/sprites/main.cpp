@@ -1,7 +1,7 @@
 // bake_sprites packed|backdrops LIST SHEET...
 //
 // Bakes sheets of art into an atlas: the list that engine/render/sprites/SpriteCatalogue.h describes and, beside it,
-// either one page with all the sprites or an opaque page for each.
+// either pages of packed sprites or an opaque page for each.
 
 #include "sprites/Packer.h"
 #include "sprites/Sheet.h"
@@ -13,6 +13,7 @@
 #include <fstream>
 #include <future>
 #include <iostream>
+#include <map>
 
 namespace Bake {
 namespace {
@@ -55,39 +56,83 @@ std::string SpriteLine(const SheetSprite& sprite, Area kept, int pageX, int page
                        sprite.pixelsPerUnit, IsHollow(sprite), kept.x, kept.y, kept.width, kept.height, pageX, pageY);
 }
 
-std::string SavePage(const Image& page, const fs::path& file, std::string_view kind)
+struct Page {
+    Image image;
+    std::string spriteLines;
+};
+
+using Pages = std::map<std::string, Page>;
+
+// Empty for a page that takes no turns.
+std::string FamilyOf(const std::string& pageName)
 {
-    page.SaveAsPage(file);
-    return fmt::format("{} {} {} {}\n", kind, file.filename().string(), page.Width(), page.Height());
+    const std::size_t hyphen = pageName.find('-');
+    return hyphen != std::string::npos ? pageName.substr(0, hyphen) : "";
 }
 
-std::string BakePacked(const std::vector<SheetSprite>& sprites, fs::path list)
+Page PackPage(const std::vector<const SheetSprite*>& sprites)
 {
     std::vector<Area> kept;
     std::vector<Area> cells;
-    for (const SheetSprite& sprite : sprites) {
-        const Area& area = kept.emplace_back(sprite.image.PaintedArea(FILTER_REACH));
+    for (const SheetSprite* sprite : sprites) {
+        const Area& area = kept.emplace_back(sprite->image.PaintedArea(FILTER_REACH));
         cells.push_back({0, 0, area.width + 2 * FILTER_REACH, area.height + 2 * FILTER_REACH});
     }
     const Area size = Pack(cells);
 
-    Image page(size.width, size.height);
-    std::string lines;
+    Page page{Image(size.width, size.height)};
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const int x = cells[i].x + FILTER_REACH;
         const int y = cells[i].y + FILTER_REACH;
-        page.Paste(sprites[i].image, kept[i], x, y, FILTER_REACH);
-        lines += SpriteLine(sprites[i], kept[i], x, y);
+        page.image.Paste(sprites[i]->image, kept[i], x, y, FILTER_REACH);
+        page.spriteLines += SpriteLine(*sprites[i], kept[i], x, y);
     }
-    return SavePage(page, list.replace_extension(".page"), "page") + lines;
+    return page;
 }
 
-std::string BakeBackdrops(const std::vector<SheetSprite>& sprites, const fs::path& list)
+Pages PackPages(const std::vector<SheetSprite>& sprites)
+{
+    std::map<std::string, std::vector<const SheetSprite*>> byPage;
+    for (const SheetSprite& sprite : sprites) {
+        byPage[sprite.page.empty() ? "main" : sprite.page].push_back(&sprite);
+    }
+    Pages pages;
+    for (const auto& [name, members] : byPage) {
+        pages[name] = PackPage(members);
+    }
+    return pages;
+}
+
+Pages BackdropPages(const std::vector<SheetSprite>& sprites)
+{
+    Pages pages;
+    for (const SheetSprite& sprite : sprites) {
+        const Page page{sprite.image, SpriteLine(sprite, {0, 0, sprite.image.Width(), sprite.image.Height()}, 0, 0)};
+        if (!pages.emplace(sprite.page.empty() ? sprite.name : sprite.page, page).second) {
+            throw std::runtime_error(sprite.name + ": a backdrop needs a page of its own");
+        }
+    }
+    return pages;
+}
+
+// Gives the lines of the list.
+std::string SavePages(const Pages& pages, const fs::path& list, std::string_view kind)
 {
     std::string lines;
-    for (const SheetSprite& sprite : sprites) {
-        lines += SavePage(sprite.image, fs::path(list).replace_extension(sprite.name + ".page"), "backdrop");
-        lines += SpriteLine(sprite, {0, 0, sprite.image.Width(), sprite.image.Height()}, 0, 0);
+    for (const auto& [name, page] : pages) {
+        const std::string family = FamilyOf(name);
+        int width = 0;
+        int height = 0;
+        for (const auto& [otherName, other] : pages) {
+            if (otherName == name || (!family.empty() && FamilyOf(otherName) == family)) {
+                width = std::max(width, other.image.Width());
+                height = std::max(height, other.image.Height());
+            }
+        }
+        const fs::path file = fs::path(list).replace_extension(name + ".page");
+        page.image.Extended(width, height).SaveAsPage(file);
+        lines += fmt::format("{} {} {} {} {}\n", kind, file.filename().string(), width, height, family);
+        lines += page.spriteLines;
     }
     return lines;
 }
@@ -96,7 +141,8 @@ void BakeAtlas(std::string_view layout, const fs::path& list, std::span<const st
 {
     const std::vector<SheetSprite> sprites = ReadSheets(sheets);
     fs::create_directories(fs::absolute(list).parent_path());
-    const std::string lines = layout == "packed" ? BakePacked(sprites, list) : BakeBackdrops(sprites, list);
+    const std::string lines = layout == "packed" ? SavePages(PackPages(sprites), list, "page")
+                                                 : SavePages(BackdropPages(sprites), list, "backdrop");
     if (!(std::ofstream(list) << lines << std::flush)) {
         throw std::runtime_error("cannot write it");
     }

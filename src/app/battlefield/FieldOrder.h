@@ -15,6 +15,7 @@ constexpr int STATUS_MARKS = 25;
 constexpr int HEALTH_BARS = 30;
 constexpr int SHOTS = 40;
 constexpr int EFFECTS = 50;
+constexpr int LIGHTNING = 55;
 constexpr int DAMAGE_NUMBERS = 60;
 constexpr int UPGRADE_BACKDROP = 100;
 

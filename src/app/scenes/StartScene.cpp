@@ -39,6 +39,7 @@ void AddHeroes(Parent bar)
 
 } // namespace
 
+// Its art is marked data-page="opening", so that the first picture does not wait for the whole of the menus' atlas.
 void BuildStartScene(Scene& scene)
 {
     SceneObject& root = scene.AddObject("LoadingScene");
@@ -52,6 +53,7 @@ void BuildStartScene(Scene& scene)
     AddHeroes(progress);
     AddPanel(progress, "Plinth", AtCenter({0, -26}, {980, 128}), Panel::Light);
     const Bar bar = AddBar(progress, "Bar", AtCenter({0, -19}, {916, 64}), Palette::GOLD.base);
+    bar.trough.sprite = MenuSprite("loading-bar-back");
     bar.fill.SetFillAmount(0);
 
     auto& loading = root.Add<LoadingScene>();

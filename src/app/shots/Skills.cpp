@@ -162,7 +162,7 @@ void RegisterZones()
 void BuildLightning(SceneObject& root)
 {
     auto& bolt = root.Add<LightningLine>();
-    bolt.sortingOrder = FieldOrder::EFFECTS;
+    bolt.sortingOrder = FieldOrder::LIGHTNING;
     bolt.color = VIOLET.base;
     bolt.width = 0.22F;
     bolt.coreWidth = 0.09F;

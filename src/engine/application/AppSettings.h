@@ -12,7 +12,8 @@ namespace Engine {
 enum class Output {
     Window,
     Offscreen, // draws every frame, without a window or sound
-    None,      // neither draws nor sounds; the game plays exactly the same
+    OffscreenWithSound,
+    None, // neither draws nor sounds; the game plays exactly the same
 };
 
 struct AppSettings {

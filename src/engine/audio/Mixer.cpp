@@ -37,7 +37,8 @@ public:
 
     static std::shared_ptr<Device> Open()
     {
-        if (Application::Settings().output != Output::Window) {
+        const Output output = Application::Settings().output;
+        if (output != Output::Window && output != Output::OffscreenWithSound) {
             return nullptr;
         }
         const bool hasAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;

@@ -51,7 +51,7 @@ void ParticleEffect::Draw(DrawList& list)
     brush.blend = settings.blend;
     for (const Particle& particle : _particles) {
         brush.sprite = particle.sprite;
-        list.AddQuads(brush, particle.QuadAt(_now, settings));
+        list.AddParticle(brush, particle.QuadAt(_now, settings));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/NearPairs.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/SceneObject.h"
@@ -27,6 +28,7 @@ auto FindSerial(const Components& components, std::uint64_t serial)
 Simulation::Simulation()
 {
     _world.getSolverInfo().m_numIterations = SOLVER_ITERATIONS;
+    _dispatcher.setNearCallback(CollideNearPair);
     gDeactivationTime = CALM_TIME_BEFORE_SLEEP;
     _world.setForceUpdateAllAabbs(false);
 }

@@ -101,6 +101,13 @@ void DrawList::AddQuads(const Brush& brush, std::span<const Vertex> vertices)
     Add(brush, vertices, QUAD_CORNERS, 4);
 }
 
+void DrawList::AddParticle(const Brush& brush, std::span<const Vertex, 4> quad)
+{
+    if (CanShow(brush) && Project(quad, QUAD_CORNERS, brush.color)) {
+        PaintPolygon(brush, 1);
+    }
+}
+
 void DrawList::AddTriangles(const Brush& brush, std::span<const Vertex> vertices)
 {
     Add(brush, vertices, std::span(QUAD_CORNERS).first(3), 3);

@@ -50,6 +50,9 @@ public:
     void AddSprite(const Brush& brush, const Rect& rect, float borderScale = 0);
     // Four vertices each, in order round the quad.
     void AddQuads(const Brush& brush, std::span<const Vertex> vertices);
+    // The same for a quad that is soon gone. It gets the plain filter however small it is, so that a swarm of all sizes
+    // stays in one batch.
+    void AddParticle(const Brush& brush, std::span<const Vertex, 4> quad);
     // Three vertices each.
     void AddTriangles(const Brush& brush, std::span<const Vertex> vertices);
     // A ribbon: two vertices, one on either side, for each point along it.

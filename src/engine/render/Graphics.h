@@ -9,6 +9,8 @@ struct DrawStatistics {
     int drawCalls = 0;
     int triangles = 0;
     std::size_t textureBytes = 0;
+    // By the wall clock, until the picture was handed over.
+    double milliseconds = 0;
 };
 
 namespace Graphics {

@@ -42,17 +42,20 @@ void AddQuad(std::vector<Vertex>& vertices, const PlacedLetter& placed, const Co
                                      {{max.x, min.y, 0}, last, color}});
 }
 
-void Paint(DrawList& list, const TextLayout& layout, const Coat& coat)
+void Paint(DrawList& list, std::span<const PlacedLetter> letters, const Coat& coat)
 {
+    if (letters.empty()) {
+        return;
+    }
     const Font& font = Font::Get();
     std::vector<Vertex>& vertices = Context::Get<GlyphScratch>().vertices;
     for (const bool isBold : {false, true}) {
         GlyphStyle style = coat.style;
         style.weight += isBold ? TextLayout::BOLD_WEIGHT * font.EmTexels() : 0;
         // A frame costs what it blends, so the margin that this coat cannot reach is left out.
-        const float trimTexels = std::max(0.0F, font.Field().spread - style.weight - SOFT_EDGE);
+        const float trimTexels = std::max(0.0F, font.Field().spread - style.weight - style.outlineWidth - SOFT_EDGE);
         vertices.clear();
-        for (const PlacedLetter& placed : layout.letters) {
+        for (const PlacedLetter& placed : letters) {
             if (placed.glyph != nullptr && placed.letter.isBold == isBold) {
                 AddQuad(vertices, placed, coat, trimTexels);
             }
@@ -100,12 +103,18 @@ void TextBlock::DrawText(DrawList& list, const Rect& box, Color color) const
     const Color ink = outline.color.WithAlpha(outline.color.a * color.a * color.a);
     const GlyphStyle thickened{.weight = outline.width * Font::Get().EmTexels()};
     if (outline.drop > 0) {
-        Paint(list, layout, {thickened, box.min - Vector2(0, outline.drop * layout.size), ink});
+        Paint(list, layout.letters, {thickened, box.min - Vector2(0, outline.drop * layout.size), ink});
     }
-    if (outline.width > 0) {
-        Paint(list, layout, {thickened, box.min, ink});
+    std::span<const PlacedLetter> letters = layout.letters;
+    if (outline.width > 0 && !letters.empty()) {
+        // Between the others' ink and their colour, one letter can have both in a single coat. That halves the cost
+        // of a one-digit damage number.
+        const GlyphStyle inked{outline.color.WithAlpha(outline.color.a * color.a), thickened.weight};
+        Paint(list, letters.subspan(1), {thickened, box.min, ink});
+        Paint(list, letters.first(1), {inked, box.min, color, true});
+        letters = letters.subspan(1);
     }
-    Paint(list, layout, {{}, box.min, color, true});
+    Paint(list, letters, {{}, box.min, color, true});
 
     for (const PlacedLetter& placed : layout.letters) {
         if (placed.glyph == nullptr && placed.letter.spriteIndex < inlineSprites.size()) {

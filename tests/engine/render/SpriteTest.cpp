@@ -121,7 +121,7 @@ TEST_F(SpriteDrawing, AtAQuarterOfItsSizeEveryTexelStillCounts)
     }
 }
 
-TEST_F(SpriteDrawing, BackdropsOfOneSizeTakeTurnsInTheSameMemory)
+TEST_F(SpriteDrawing, PagesOfOneFamilyTakeTurnsInTheSameMemory)
 {
     SpriteRenderer& ground = Square(Colors::WHITE);
     const auto show = [&ground](const char* key) {
@@ -133,6 +133,7 @@ TEST_F(SpriteDrawing, BackdropsOfOneSizeTakeTurnsInTheSameMemory)
     const std::size_t bytes = Graphics::Statistics().textureBytes;
 
     EXPECT_TRUE(show("backdrop/ground-dunes") != meadow);
+    EXPECT_TRUE(show("backdrop/home") != meadow);
     EXPECT_TRUE(show("backdrop/ground-meadow") == meadow);
     Step();
     EXPECT_EQ(Graphics::Statistics().textureBytes, bytes);

@@ -3,11 +3,11 @@
 namespace Engine {
 namespace {
 
-constexpr int COLUMNS = 54;
-constexpr int ROWS = 96;
+constexpr int COLUMNS = 108;
+constexpr int ROWS = 192;
 
 // Up to this many cells, the costlier filter of shrunk sprites is cheaper than another draw call.
-constexpr int SMALL_SHAPE_CELLS = 100;
+constexpr int SMALL_SHAPE_CELLS = 340;
 
 int CellAt(float share, int count)
 {
@@ -61,7 +61,9 @@ void Batcher::Add(BatchKey key, std::span<const TargetVertex> vertices, std::spa
 
     std::uint32_t earliest = 0;
     for (int row = bottom; row <= top; ++row) {
-        earliest = std::max(earliest, std::ranges::max(cellsOf(row)));
+        for (const std::uint32_t batch : cellsOf(row)) {
+            earliest = std::max(earliest, batch);
+        }
     }
     const std::size_t chosen = ChooseBatch(key, earliest, width * (top - bottom + 1) <= SMALL_SHAPE_CELLS);
     for (int row = bottom; row <= top; ++row) {

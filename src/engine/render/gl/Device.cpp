@@ -4,10 +4,43 @@
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <cstddef>
 
 namespace Engine {
 namespace {
+
+// A driver that renders on the processor holds most of a kilobyte for each triangle until it has drawn it. A large
+// picture is therefore handed over in parts, of which one is drawn while the next is prepared.
+class PartPacer final {
+public:
+    PartPacer() = default;
+    ~PartPacer() { glDeleteSync(_lastPart); }
+    PartPacer(const PartPacer&) = delete;
+    PartPacer& operator=(const PartPacer&) = delete;
+
+    // Before each draw call.
+    void MakeRoomFor(std::size_t triangles)
+    {
+        if (_triangles > 0 && _triangles + triangles > PART_TRIANGLES) {
+            if (_lastPart != nullptr) {
+                glClientWaitSync(_lastPart, 0, LONGEST_WAIT_NS);
+                glDeleteSync(_lastPart);
+            }
+            _lastPart = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+            glFlush();
+            _triangles = 0;
+        }
+        _triangles += triangles;
+    }
+
+private:
+    static constexpr std::size_t PART_TRIANGLES = 2500;
+    static constexpr GLuint64 LONGEST_WAIT_NS = 100'000'000;
+
+    std::size_t _triangles = 0;
+    GLsync _lastPart = nullptr;
+};
 
 // GL takes an offset into a buffer in the place of a pointer.
 const void* BufferOffset(std::size_t bytes)
@@ -22,10 +55,15 @@ void DeclareAttribute(GLuint location, GLint size, GLenum type, std::size_t offs
                           BufferOffset(offset));
 }
 
+// The buffer is kept from frame to frame: a new one for each shreds a software driver's heap, by tens of megabytes.
 template <class T>
-void Stream(GLenum buffer, std::span<const T> data)
+void Stream(GLenum buffer, std::span<const T> data, std::size_t& capacity)
 {
-    glBufferData(buffer, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
+    if (data.size_bytes() > capacity) {
+        capacity = std::bit_ceil(data.size_bytes());
+        glBufferData(buffer, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(buffer, 0, static_cast<GLsizeiptr>(data.size_bytes()), data.data());
 }
 
 void Clear(Color color)
@@ -144,11 +182,13 @@ DrawStatistics Device::Draw(const Batcher& picture, Vector2 corner)
     for (const Batch& batch : picture.Batches()) {
         _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
     }
-    Stream(GL_ARRAY_BUFFER, picture.Vertices());
-    Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    Stream(GL_ARRAY_BUFFER, picture.Vertices(), _vertexCapacity);
+    Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices, _indexCapacity);
 
     std::size_t first = 0;
+    PartPacer pacer;
     for (const Batch& batch : picture.Batches()) {
+        pacer.MakeRoomFor(batch.indices.size() / 3);
         _programs[static_cast<std::size_t>(batch.key.shading)].Use(size);
         _textures.Bind(batch.key.texture != nullptr ? *batch.key.texture : _blankPage, picture.Batches());
         SetEnabled(GL_BLEND, batch.key.shading != Shading::Backdrop);

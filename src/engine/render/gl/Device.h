@@ -33,6 +33,9 @@ private:
     GlObject _vertexBuffer{glGenBuffers, glDeleteBuffers};
     GlObject _indexBuffer{glGenBuffers, glDeleteBuffers};
     std::vector<std::uint32_t> _indices;
+    // Of the two buffers, in bytes.
+    std::size_t _vertexCapacity = 0;
+    std::size_t _indexCapacity = 0;
 
     // Stand-ins of an odd size, like the real ones, so that a driver prepares the same code for them.
     Texture _blankPage{.width = 3, .height = 3};

@@ -3,6 +3,8 @@
 #include "engine/application/Application.h"
 #include "engine/render/drawing/Stage.h"
 
+#include <chrono>
+
 namespace Engine {
 
 Display& Display::Get()
@@ -15,6 +17,7 @@ Display& Display::Get()
 
 void Display::DrawFrame()
 {
+    const auto start = std::chrono::steady_clock::now();
     // The first picture does not wait for any of it.
     if (_hasShownPicture) {
         _device.WarmUp();
@@ -24,6 +27,8 @@ void Display::DrawFrame()
     stage.Paint(stage.CamerasByDepth(), area.Size(), _batcher);
     _statistics = _device.DrawToWindow(_batcher, area.min, _window.Size());
     _window.Present();
+    _statistics.milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     _hasShownPicture = _hasShownPicture || _statistics.drawCalls > 0;
 }
 

@@ -11,7 +11,7 @@ constexpr int BAND_ROWS = 32;
 
 bool CanShareMemory(const Texture& a, const Texture& b)
 {
-    return a.kind == Texture::Kind::Backdrop && b.kind == a.kind && a.width == b.width && a.height == b.height;
+    return !a.family.empty() && a.family == b.family && a.width == b.width && a.height == b.height;
 }
 
 void UploadPage(const Texture& page)

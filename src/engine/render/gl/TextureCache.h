@@ -1,5 +1,5 @@
 // The textures that are in the graphics device's memory. Nothing is ever freed, since fresh memory costs several times
-// as much as filling it; but backdrops of one size take turns in the same memory. The device owns it.
+// as much as filling it; but pages of one family take turns in the same memory. The device owns it.
 #pragma once
 
 #include "engine/render/drawing/Batch.h"

@@ -76,7 +76,9 @@ bool SpriteCatalogue::ReadPage(std::istream& line, Texture::Kind kind, const std
     if (line && !std::filesystem::is_regular_file(page.file)) {
         throw std::runtime_error("The game's content is missing: " + page.file.string());
     }
-    return line && std::min(page.width, page.height) > 0 && std::max(page.width, page.height) <= MAX_PAGE_SIZE;
+    const bool isComplete = !line.fail();
+    line >> page.family;
+    return isComplete && std::min(page.width, page.height) > 0 && std::max(page.width, page.height) <= MAX_PAGE_SIZE;
 }
 
 bool SpriteCatalogue::ReadSprite(std::istream& line)

@@ -1,7 +1,7 @@
 // All the baked sprites, read on first use from atlases/<atlas>.sprites. The context owns it.
 //
 // A line of such a list gives a page, or a sprite on the page given last. Pixels count from the upper left.
-//   page|backdrop FILE WIDTH HEIGHT
+//   page|backdrop FILE WIDTH HEIGHT [FAMILY]
 //   sprite NAME WIDTH HEIGHT PIVOT-X -Y BORDER-LEFT -TOP -RIGHT -BOTTOM PPU HOLLOW KEPT-X -Y -WIDTH -HEIGHT PAGE-X -Y
 #pragma once
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -11,7 +12,7 @@ namespace Engine {
 struct Texture {
     enum class Kind {
         Atlas,         // colour with alpha, from `file`
-        Backdrop,      // opaque and large, from `file`; shares its memory with the backdrops of its size
+        Backdrop,      // opaque and large, from `file`
         DistanceField, // one byte a texel, from `texels`; 128 lies on the edge of a shape and more is inside it
     };
 
@@ -19,6 +20,8 @@ struct Texture {
     int width = 0;
     int height = 0;
     std::filesystem::path file;
+    // Pages of one family and size are seldom shown together, and take turns in the same memory. Most have none.
+    std::string family;
     // Rows from the top down, without padding.
     std::vector<std::uint8_t> texels;
     // For a distance field: how many texels lie between the edge (128) and either end of the range (0 or 255).
