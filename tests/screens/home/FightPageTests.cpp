@@ -59,7 +59,7 @@ protected:
     std::vector<int> battles;
 };
 
-TEST_F(FightPageTest, ShowsTheChapterTheAreaAndTheBoss)
+TEST_F(FightPageTest, ShowsTheChapterTheAreaTheBossAndTheLandscape)
 {
     struct Case {
         int level;
@@ -67,11 +67,12 @@ TEST_F(FightPageTest, ShowsTheChapterTheAreaAndTheBoss)
         const char* area;
         const char* track;
         const char* boss;
+        std::size_t landscape;
     };
-    for (const Case& shown : {Case{1, "1. Greenmeadow", "Area 1/7", "#......", "menu/enemy-ogre"},
-                              Case{14, "2. Sunscorch Dunes", "Area 7/7", "#######", "menu/enemy-golem"},
-                              Case{17, "3. Gloomwood", "Area 3/7", "###....", "menu/enemy-lich"},
-                              Case{23, "4. Greenmeadow", "Area 2/7", "##.....", "menu/enemy-ogre"}}) {
+    for (const Case& shown : {Case{1, "1. Greenmeadow", "Area 1/7", "#......", "menu/enemy-ogre", 0},
+                              Case{14, "2. Sunscorch Dunes", "Area 7/7", "#######", "menu/enemy-golem", 1},
+                              Case{17, "3. Gloomwood", "Area 3/7", "###....", "menu/enemy-lich", 2},
+                              Case{23, "4. Greenmeadow", "Area 2/7", "##.....", "menu/enemy-ogre", 0}}) {
         SCOPED_TRACE(shown.level);
         ShowLevel(shown.level);
         EXPECT_EQ(FightPage().txtNameChapter->Text(), shown.chapter);
@@ -79,6 +80,9 @@ TEST_F(FightPageTest, ShowsTheChapterTheAreaAndTheBoss)
         EXPECT_EQ(FightPage().levelTxt->Text(), shown.area);
         EXPECT_EQ(Track(), shown.track);
         EXPECT_EQ(Monsters().at(2), Sprite(shown.boss));
+        EXPECT_EQ(std::ranges::count_if(FightPage().landscapes, [](const auto& one) { return one->IsActiveSelf(); }),
+                  1);
+        EXPECT_TRUE(FightPage().landscapes.at(shown.landscape)->IsActiveSelf());
     }
 }
 
