@@ -122,8 +122,11 @@ void Stage::Enter(const Sortable& sortable, const SceneObject* groupedFrom, Tick
     }
     const Vector3 position = sortable.Object().Position();
     const float down = sortable.sortsByY ? Comparable(-position.y) : std::numeric_limits<float>::lowest();
-    _entries.push_back(
-        {group, {sortable.SortingLayerRank(), sortable.sortingOrder, down, Comparable(-position.z)}, ticket, renderer});
+    _entries.push_back({group,
+                        {sortable.SortingLayerRank(), sortable.sortingOrder, down, Comparable(-position.z)},
+                        ticket,
+                        renderer,
+                        sortable.Object().RenderLayer()});
 }
 
 void Stage::PaintGroup(Ticket group, DrawList& list) const
@@ -135,9 +138,11 @@ void Stage::PaintGroup(Ticket group, DrawList& list) const
             PaintGroup(entry->ticket, list);
             continue;
         }
+        if (!list.View().layers.Contains(entry->layer)) {
+            continue;
+        }
         const SceneObject& object = renderer->Object();
-        if (list.View().layers.Contains(object.RenderLayer())
-            && (!renderer->isOneSided || list.View().SeesFrontOf(object.LocalToWorld()))) {
+        if (!renderer->isOneSided || list.View().SeesFrontOf(object.LocalToWorld())) {
             list.SetTransform(object.LocalToWorld());
             list.SetClip(std::nullopt);
             Guarded([renderer, &list] { renderer->Draw(list); });

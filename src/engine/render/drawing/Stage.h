@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/math/Vector.h"
+#include "engine/scene/Layers.h"
 
 #include <cstdint>
 #include <span>
@@ -58,6 +59,8 @@ private:
         std::tuple<int, int, float, float> place;
         Ticket ticket;
         Renderer* renderer;
+        // Kept here, since every camera asks it of every entry.
+        Layer layer;
     };
 
     void Enter(const Sortable& sortable, const SceneObject* groupedFrom, Ticket ticket, Renderer* renderer);
