@@ -1,8 +1,8 @@
 #include "engine/net/Http.h"
 
 #include "engine/core/Log.h"
+#include "engine/net/Curl.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 #include <openssl/ssl.h>
 
@@ -72,20 +72,20 @@ public:
         SetTarget();
         SetBody();
         SetHeaders();
-        if (curl_multi_add_handle(_multi.get(), _easy.get()) != CURLM_OK) {
+        if (_curl.multiAdd(_multi.get(), _easy.get()) != CURLM_OK) {
             Fail("The request cannot be started");
         }
     }
 
-    ~Connection() { curl_multi_remove_handle(_multi.get(), _easy.get()); }
+    ~Connection() { _curl.multiRemove(_multi.get(), _easy.get()); }
 
     bool Poll()
     {
         if (_response.result == HttpResult::InProgress) {
             int count = 0;
-            if (const CURLMcode code = curl_multi_perform(_multi.get(), &count); code != CURLM_OK) {
-                Fail(curl_multi_strerror(code));
-            } else if (const CURLMsg* message = curl_multi_info_read(_multi.get(), &count)) {
+            if (const CURLMcode code = _curl.multiPerform(_multi.get(), &count); code != CURLM_OK) {
+                Fail(_curl.multiErrorText(code));
+            } else if (const CURLMsg* message = _curl.multiReadInfo(_multi.get(), &count)) {
                 Finish(message->data.result);
             }
         }
@@ -98,7 +98,7 @@ private:
     template <class Value>
     void Set(CURLoption option, Value value)
     {
-        curl_easy_setopt(_easy.get(), option, value);
+        _curl.easySetOption(_easy.get(), option, value);
     }
 
     void SetTarget()
@@ -133,7 +133,7 @@ private:
     void SetHeaders()
     {
         const auto add = [this](const std::string& line) {
-            _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
+            _headers.reset(_curl.listAppend(_headers.release(), line.c_str()));
         };
         for (const HttpHeader& header : _request.headers) {
             add(header.name + ": " + header.value);
@@ -157,7 +157,7 @@ private:
     void Finish(CURLcode code)
     {
         long status = 0;
-        curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        _curl.easyGetInfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
         _response.status = static_cast<int>(status);
 
         if (status >= FIRST_ERROR_STATUS) {
@@ -166,7 +166,7 @@ private:
         } else if (code == CURLE_WRITE_ERROR) {
             Fail(fmt::format("The answer is longer than {} bytes", _request.maxResponseSize));
         } else if (code != CURLE_OK) {
-            Fail(_errorText.front() != '\0' ? _errorText.data() : curl_easy_strerror(code));
+            Fail(_errorText.front() != '\0' ? _errorText.data() : _curl.easyErrorText(code));
         } else {
             _response.result = HttpResult::Success;
         }
@@ -178,13 +178,15 @@ private:
         _response.error = std::move(error);
     }
 
+    // A copy, since a transfer may be among the last things to go.
+    const Curl _curl = Curl::Get();
     HttpRequest _request;
     HttpResponse _response;
     std::array<char, CURL_ERROR_SIZE> _errorText{};
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, &curl_slist_free_all};
+    std::unique_ptr<curl_slist, decltype(Curl::listFree)> _headers{nullptr, _curl.listFree};
     // Making the easy handle first also sets the library up.
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{curl_easy_init(), &curl_easy_cleanup};
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{curl_multi_init(), &curl_multi_cleanup};
+    std::unique_ptr<CURL, decltype(Curl::easyCleanup)> _easy{_curl.easyInit(), _curl.easyCleanup};
+    std::unique_ptr<CURLM, decltype(Curl::multiCleanup)> _multi{_curl.multiInit(), _curl.multiCleanup};
 };
 
 HttpTransfer::HttpTransfer(HttpRequest request) : _connection(std::make_unique<Connection>(std::move(request))) {}

@@ -15,6 +15,17 @@ constexpr int SOLVER_ITERATIONS = 4;
 // A heap sleeps only when all of it has been slow for this long, which with Bullet's two seconds it never is.
 constexpr float CALM_TIME_BEFORE_SLEEP = 0.3F;
 
+// What the largest heap needs. Bullet sets this many aside, a kilobyte each, and allocates any more one by one.
+constexpr int TOUCHING_PAIRS = 2560;
+
+btDefaultCollisionConstructionInfo PoolSizes()
+{
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = TOUCHING_PAIRS;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = TOUCHING_PAIRS;
+    return sizes;
+}
+
 // The components come in the order of their serial numbers.
 template <class Components>
 auto FindSerial(const Components& components, std::uint64_t serial)
@@ -25,7 +36,7 @@ auto FindSerial(const Components& components, std::uint64_t serial)
 
 } // namespace
 
-Simulation::Simulation()
+Simulation::Simulation() : _configuration(PoolSizes())
 {
     _world.getSolverInfo().m_numIterations = SOLVER_ITERATIONS;
     _dispatcher.setNearCallback(CollideNearPair);

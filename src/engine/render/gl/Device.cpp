@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t PART_TRIANGLES = 2500;
+    static constexpr std::size_t PART_TRIANGLES = 2000;
     static constexpr GLuint64 LONGEST_WAIT_NS = 100'000'000;
 
     std::size_t _triangles = 0;
