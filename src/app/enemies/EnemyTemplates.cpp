@@ -28,6 +28,10 @@ constexpr float ARMOURED = 100;
 // Only the heavy weapons move it.
 constexpr float STURDY = 0.5F;
 
+// A boss is hit without a pause, and a strong flash would leave nothing of it but a pale shape.
+constexpr float FLASH_STRENGTH = 0.7F;
+constexpr float BOSS_FLASH_STRENGTH = 0.3F;
+
 constexpr std::array<EnemyKind, 9> KINDS{{
     {"slime", EnemyType::Normal, Gait::Hop},
     {"goblin", EnemyType::Elite, Gait::Scurry},
@@ -106,6 +110,7 @@ void BuildEnemy(SceneObject& root, const EnemyKind& kind)
     const EnemyFigure figure = AddEnemyFigure(root, kind);
     enemy.animator = figure.animator;
     enemy.spriteRenderer = figure.picture;
+    enemy.flashOverlayColor.a = kind.type == EnemyType::Boss ? BOSS_FLASH_STRENGTH : FLASH_STRENGTH;
     enemy.healthBar = AddHealthBar(root, kind);
     enemy.fsm = AddStates(root, kind);
 
