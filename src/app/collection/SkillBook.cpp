@@ -32,8 +32,8 @@ SceneObject& AddEmptyHint(Parent page)
 {
     const Image& note = AddPanel(page, "Hint", AtCenter({0, 0}, {760, 370}));
     MakeBob(AddImage(note, "Icon", AtTop({0, -10}), "icon-swords"), 10, 2);
-    AddLabel(note, "Heading", AcrossTop(-150, 70, 40), "No cards yet", Text::HEADING.In(Palette::GOLD.base));
-    AddLabel(note, "About", AcrossBottom(112, 130, 50), "Cards are won in battle.\nEvery victory unpacks one!",
+    AddLabel(note, "Heading", AcrossTop(-150, 70, 40), "No cards here yet", Text::HEADING.In(Palette::GOLD.base));
+    AddLabel(note, "About", AcrossBottom(112, 130, 50), "Every victory unpacks a card\nfor one of your heroes.",
              Text::LABEL.Sized(40).Wrapped());
     return note.Object();
 }
