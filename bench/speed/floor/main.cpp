@@ -81,6 +81,7 @@ GLuint MakeTexture(int width, int height, std::uint8_t alpha)
         glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
     }
     std::vector<std::array<std::uint8_t, 4>> row;
+    row.reserve(width);
     for (int x = 0; x < width; ++x) {
         row.push_back({static_cast<std::uint8_t>(x * alpha / width), 0, 0, alpha});
     }

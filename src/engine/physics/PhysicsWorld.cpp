@@ -6,6 +6,8 @@
 #include "engine/physics/Simulation.h"
 #include "engine/physics/Volume.h"
 
+#include <malloc.h>
+
 namespace Engine {
 namespace {
 
@@ -50,7 +52,11 @@ void PhysicsWorld::Update(float seconds)
 void PhysicsWorld::MoveBodies(float seconds)
 {
     if (std::ranges::all_of(_bodies, &PhysicsBody::IsKinematic)) {
-        _simulation.reset();
+        if (_simulation) {
+            _simulation.reset();
+            // It leaves megabytes free in the middle of the process's memory, which the allocator would keep.
+            malloc_trim(0);
+        }
         return;
     }
     if (!_simulation) {
