@@ -1,0 +1,109 @@
+#include "soak/Runner.h"
+
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Soak {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr unsigned HANG_SECONDS = 60;
+constexpr const char* TALLY_FILE = "tally";
+constexpr const char* FAILURE_FILE = "failure";
+
+// A runaway allocation must fail its trial, and not the machine. The address sanitizer needs far more address space.
+void LimitMemory()
+{
+#if !__has_feature(address_sanitizer)
+    constexpr rlim_t MOST_BYTES = rlim_t{2} << 30U;
+    const rlimit limit{MOST_BYTES, MOST_BYTES};
+    setrlimit(RLIMIT_DATA, &limit);
+#endif
+}
+
+int PlayInThisProcess(const Job& job, const fs::path& folder, bool isNarrated)
+{
+    // What a killed game leaves among the temporary files then goes with the folder.
+    setenv("TMPDIR", folder.c_str(), 1);
+    LimitMemory();
+    ShowSignOfLife();
+
+    Trial trial{job.seed, folder, isNarrated};
+    try {
+        job.play(trial);
+    } catch (const std::exception& error) {
+        std::ofstream(folder / FAILURE_FILE) << error.what();
+        return EXIT_FAILURE;
+    }
+    std::ofstream file(folder / TALLY_FILE);
+    for (const auto& [name, count] : trial.tally) {
+        file << count << ' ' << name << '\n';
+    }
+    return EXIT_SUCCESS;
+}
+
+std::string DescribeFailure(int status, const fs::path& folder)
+{
+    if (WIFSIGNALED(status)) {
+        return WTERMSIG(status) == SIGALRM ? "it hung" : fmt::format("it crashed: {}", strsignal(WTERMSIG(status)));
+    }
+    std::string reason = fmt::format("it exited with status {}", WEXITSTATUS(status));
+    std::getline(std::ifstream(folder / FAILURE_FILE), reason, '\0');
+    return reason;
+}
+
+void Collect(const Job& job, int status, const fs::path& folder, Results& results)
+{
+    if (status != 0) {
+        ++results.failures;
+        fmt::print("FAILED, seed {1}: {2}\n    scripts/soak --replay {0} --seed {1}\n", job.kind, job.seed,
+                   DescribeFailure(status, folder));
+    }
+    std::ifstream file(folder / TALLY_FILE);
+    int count = 0;
+    for (std::string name; std::getline(file >> count >> std::ws, name);) {
+        results.tally[name] += count;
+    }
+}
+
+} // namespace
+
+Results RunAll(const std::vector<Job>& jobs, int processCount, bool isNarrated)
+{
+    const auto folderOf = [](pid_t process) { return fs::temp_directory_path() / fmt::format("soak-{}", process); };
+    Results results;
+    std::map<pid_t, const Job*> running;
+
+    for (auto next = jobs.begin(); next != jobs.end() || !running.empty();) {
+        if (next != jobs.end() && std::ssize(running) < processCount) {
+            std::fflush(stdout);
+            const pid_t process = fork();
+            Require(process >= 0, "Cannot start a process: {}", std::strerror(errno));
+            if (process == 0) {
+                const fs::path folder = folderOf(getpid());
+                Require(fs::create_directory(folder), "{} is in the way", folder.string());
+                std::exit(PlayInThisProcess(*next, folder, isNarrated));
+            }
+            running[process] = &*next++;
+            continue;
+        }
+        int status = 0;
+        const pid_t ended = wait(&status);
+        Collect(*running.at(ended), status, folderOf(ended), results);
+        fs::remove_all(folderOf(ended));
+        running.erase(ended);
+    }
+    return results;
+}
+
+void ShowSignOfLife()
+{
+    alarm(HANG_SECONDS);
+}
+
+} // namespace Soak
