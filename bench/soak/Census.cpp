@@ -19,8 +19,6 @@ namespace {
 using namespace Games::Scripts;
 
 constexpr const char* POOLED = "free pooled objects";
-// Fewer say nothing about a trend.
-constexpr std::size_t FEWEST_COUNTS = 20;
 
 template <class... Signals>
 std::size_t ListenersOf(const Signals&... signals)
@@ -50,12 +48,13 @@ std::size_t CountListeners()
     return count;
 }
 
-std::size_t CountFreePooled(SceneObject& object, bool isFree = false)
+// The free clones, and the holder that each pool has for them.
+std::size_t CountPooled(const SceneObject& object, bool isFree = false)
 {
     isFree = isFree || (!object.IsActiveSelf() && VelPoolers::Instance().GetKeyFromClone(object));
-    std::size_t count = isFree ? 1 : 0;
+    std::size_t count = isFree || object.Name().ends_with(VelPoolers::SUFFIX) ? 1 : 0;
     for (const auto& child : object.Children()) {
-        count += CountFreePooled(*child, isFree);
+        count += CountPooled(*child, isFree);
     }
     return count;
 }
@@ -73,20 +72,13 @@ bool KeepsSettingRecords(std::span<const std::size_t> counts)
     return recordCount > half / 3;
 }
 
-// A pool is as large as the fullest moment so far, so it does creep up; but ever more slowly.
-bool KeepsItsPace(std::span<const std::size_t> counts)
-{
-    const std::size_t midway = counts[counts.size() / 2];
-    return counts.back() > midway + midway / 2;
-}
-
 } // namespace
 
 std::string Census::Take()
 {
     std::size_t pooled = 0;
     for (SceneObject* root : Scenes::Roots()) {
-        pooled += CountFreePooled(*root);
+        pooled += CountPooled(*root);
     }
     const std::map<std::string, std::size_t> counts{{"live objects", Scenes::ObjectCount() - pooled},
                                                     {POOLED, pooled},
@@ -99,13 +91,11 @@ std::string Census::Take()
     return fmt::format("census: {}", counts);
 }
 
-void Census::RequireLevelledOff() const
+void Census::RequireLevelledOff(Pools pools) const
 {
     for (const auto& [name, counts] : _counts) {
-        if (counts.size() >= FEWEST_COUNTS) {
-            const bool keepsGrowing = name == POOLED ? KeepsItsPace(counts) : KeepsSettingRecords(counts);
-            Require(!keepsGrowing, "the {} do not level off: {}", name, counts);
-        }
+        const bool mayGrow = name == POOLED && pools == Pools::MayGrow;
+        Require(mayGrow || !KeepsSettingRecords(counts), "the {} do not level off: {}", name, counts);
     }
 }
 

@@ -86,9 +86,8 @@ void UseOutput(Game& game, Output output)
 void Play(Game& game, const Trial& trial, Chance& chance)
 {
     game.StartGame();
-    // The battles of the other trials are counted apart.
-    Trial aftermath{trial.seed, trial.folder, trial.isNarrated};
-    Monkey monkey(game, aftermath, chance);
+    Trial aftermath = trial.Uncounted();
+Monkey monkey(game, aftermath, chance);
     monkey.shortestFrame = Monkey::LONGEST_FRAME;
     monkey.Browse(STAY_AT_HOME);
     monkey.Fight(game.settings.output == Output::None ? LONGEST_FIGHT : LONGEST_DRAWN_FIGHT);

@@ -201,9 +201,8 @@ void PlayOnDamagedSave(Trial& trial)
     try {
         (vandal.*TARGETS.at(trial.seed % TARGETS.size()))();
 
-        // The battles of the other trials are counted apart.
-        Trial aftermath{trial.seed, trial.folder, trial.isNarrated};
-        Monkey monkey(game, aftermath, chance);
+        Trial aftermath = trial.Uncounted();
+Monkey monkey(game, aftermath, chance);
         monkey.shortestFrame = SHORTEST_FRAME;
         monkey.Browse(STAY_AT_HOME);
         monkey.Fight();

@@ -35,6 +35,9 @@ struct Trial {
     bool isNarrated = false;
     Tally tally;
 
+    // For play that is only a means to the trial's end, and is left out of its tally.
+    Trial Uncounted() const { return {seed, folder, isNarrated}; }
+
     void Narrate(std::string_view line) const
     {
         if (isNarrated) {

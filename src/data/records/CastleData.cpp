@@ -18,6 +18,12 @@ void CastleData::InitDefault()
     MaxLevel = 1;
 }
 
+void CastleData::InitHasKey()
+{
+    // Level 0 shows and fights as level 1, so the first level that was paid for would change nothing.
+    CurrentLevel = std::max(CurrentLevel, 1);
+}
+
 void CastleData::Read(JsonObject& json)
 {
     json.Read("CurrentLevel", CurrentLevel, AtLeast(0));

@@ -11,6 +11,7 @@ public:
     void LevelUp();
 
     void InitDefault() override;
+    void InitHasKey() override;
     void Read(JsonObject& json);
     void Write(JsonWriter& json) const;
 

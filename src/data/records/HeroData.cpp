@@ -193,8 +193,12 @@ void HeroData::InitDefault()
 
 void HeroData::InitHasKey()
 {
-    // Without a hero, no battle could ever be fought.
-    if (heroUpgrades.empty()) {
+    // Without a hero whom the table knows, no battle could ever be fought.
+    const Handle<SOHeroDiceData>& table = SOHeroDiceData::Instance();
+    const auto canFight = [&](const HeroUpgradeData& hero) {
+        return HasUnlockedEntry(hero.HeroId) && (!table || table->FindHero(hero.HeroId) != nullptr);
+    };
+    if (std::ranges::none_of(heroUpgrades, canFight)) {
         InitDefault();
     }
 }

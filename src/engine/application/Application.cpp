@@ -1,5 +1,6 @@
 #include "engine/application/Application.h"
 
+#include "engine/application/Abort.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -53,6 +54,7 @@ void Application::Step(double seconds)
     Routines::Resume(Routines::Phase::EndOfFrame);
     world.EndFrame();
     KeyValueStore::EndFrame();
+    Abort::ThrowIfRequested();
 }
 
 void Application::SetPaused(bool paused)

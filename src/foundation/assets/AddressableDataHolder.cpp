@@ -11,6 +11,7 @@ void AddressableDataHolder::Initialize()
     _initialized = false;
     _initCount = 0;
     _cacheHandlers.clear();
+    _firstError.clear();
     Executors::RunCoroutineWithoutReturn(IEWaitForLoads());
 
     // Loads of an earlier preload that are still running must not count towards this one.
@@ -53,6 +54,9 @@ void AddressableDataHolder::OnLoadCompleted(const std::string& typeName, const D
     if (!load.HasSucceeded()) {
         Log::Error(fmt::format("[AddressableDataHolder] Load failed for typeName='{}'. Exception: {}", typeName,
                                load.Error()));
+        if (_firstError.empty()) {
+            _firstError = load.Error();
+        }
     }
     _cacheHandlers[typeName] = load;
 }

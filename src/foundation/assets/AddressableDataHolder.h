@@ -35,6 +35,9 @@ public:
     // Starts the loads and returns at once.
     void Initialize() override;
 
+    // Why the first load that failed did; empty while none has.
+    const std::string& FirstError() const { return _firstError; }
+
     // Null until the holder is ready, and null with an error line for a class that is not listed or did not load.
     template <class T>
     T* GetData() const
@@ -51,6 +54,7 @@ private:
     Routine IEWaitForLoads();
 
     std::map<std::string, DataLoad> _cacheHandlers;
+    std::string _firstError;
     int _initCount = 0;
     bool _initialized = false;
     unsigned _preloadNumber = 0;

@@ -1,5 +1,6 @@
 #include "foundation/loading/LoadingScene.h"
 
+#include "engine/application/Abort.h"
 #include "engine/assets/Downloads.h"
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/Image.h"
@@ -123,6 +124,11 @@ Routine LoadingScene::GotoMainScene()
     for (float waited = 0; !holder->Initialized() && waited < HOLDER_TIMEOUT_SECONDS; waited += Time::DeltaTime()) {
         co_await NextFrame();
     }
+    // Without one of its tables the game would be a blank screen, or a battle that never begins.
+    if (!holder->FirstError().empty()) {
+        Abort::Request(holder->FirstError());
+        co_return;
+    }
     if (!holder->Initialized()) {
         Log::Error("[LoadingScene] AddressableDataHolder init timeout. SO singletons may be null.");
     }
@@ -138,7 +144,7 @@ Routine LoadingScene::IELoadScene()
         SetProgressJoinScene(percentFakeLoad + load.CompletedFraction() * remainingShare);
     }
     if (!load.HasSucceeded()) {
-        Log::Error("[LoadingScene] " + load.Error());
+        Abort::Request(load.Error());
         co_return;
     }
     SetFirstLoading();

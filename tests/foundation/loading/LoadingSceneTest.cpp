@@ -92,6 +92,19 @@ TEST_F(LoadingSceneTest, ABrokenCatalogueIsLoggedAndTheLocalContentUsed)
     EXPECT_EQ(CountLogged("content/data/catalogue.json"), 1);
 }
 
+TEST_F(LoadingSceneTest, ATableThatFailsToLoadEndsTheGameWithItsError)
+{
+    Launch();
+    Assets::RegisterDataFile("Table", "absent.json", [](const DataFile&) { return std::make_unique<DataAsset>(); });
+    try {
+        ReachesMainScene();
+        ADD_FAILURE() << "the game went on";
+    } catch (const std::runtime_error& error) {
+        EXPECT_TRUE(Testing::Contains(error.what(), "data/absent.json")) << error.what();
+    }
+    EXPECT_EQ(Scenes::Find("MainScene"), nullptr);
+}
+
 TEST_F(LoadingSceneTest, ASlowTableHoldsTheStartForFifteenSecondsAndStillArrivesLater)
 {
     LoopbackServer server;
