@@ -34,14 +34,13 @@ std::size_t CountListeners()
     using namespace GameSignal::Upgrade;
     const auto& settings = GameSettingsModel::Instance();
 
-    std::size_t count =
-        ListenersOf(OnCurrencyChange, OnHeroCurrencyChange, OnChangeGameSate, OnHeroUnlock, OnBeginStartBattle,
-                    OnStartBattle, OnEndBattle, OnStartFight, OnNewWave, OnEndWave, OnCastleDead, OnCharacterDead,
-                    OnUpdateHealthCastle, OnHitCastle, OnRevive, CardBuff::OnBuffBaseCastle, SelectNewHero,
-                    OnDoneUpgrade, OnSelectingUpgrade, OnSideUpgrade, OnCooldownUpgrade, OnAddSpecial, OnExpChange,
-                    ShowCurrency, ShowHeroCurrency, Currency::CurrencySpawnEffect,
-                    Games::Scripts::UI::CounterSignals::ForceValue, Application::OnPause,
-                    settings.IsMusicOn.OnValueChange, settings.IsSoundOn.OnValueChange);
+    std::size_t count = ListenersOf(
+        OnCurrencyChange, OnHeroCurrencyChange, OnChangeGameSate, OnHeroUnlock, OnBeginStartBattle, OnStartBattle,
+        OnEndBattle, OnStartFight, OnNewWave, OnEndWave, OnCastleDead, OnCharacterDead, OnUpdateHealthCastle,
+        OnHitCastle, OnRevive, CardBuff::OnBuffBaseCastle, SelectNewHero, OnDoneUpgrade, OnSelectingUpgrade,
+        OnSideUpgrade, OnCooldownUpgrade, OnAddSpecial, OnExpChange, ShowCurrency, ShowHeroCurrency,
+        Currency::CurrencySpawnEffect, Games::Scripts::UI::CounterSignals::ForceValue, Application::OnPause,
+        settings.IsMusicOn.OnValueChange, settings.IsSoundOn.OnValueChange);
     for (const Button* button : Scenes::FindComponents<Button>(Search::IncludeInactive)) {
         count += button->onClick.ListenerCount();
     }

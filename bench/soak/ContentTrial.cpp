@@ -13,14 +13,14 @@ namespace fs = std::filesystem;
 struct Target {
     const char* name;
     const char* folder;
-    // Pictures are unpacked only to be drawn, and sounds only for a window's device.
+    // Pictures are unpacked only to be drawn, and sounds only to be played.
     Output output;
 };
 
 constexpr Target DATA{"data files", "data", Output::None};
 constexpr Target ATLASES{"atlases", "atlases", Output::Offscreen};
 constexpr Target FONT{"fonts", "", Output::Offscreen};
-constexpr Target SOUNDS{"sounds", "sound", Output::Window};
+constexpr Target SOUNDS{"sounds", "sound", Output::OffscreenWithSound};
 constexpr Target SHADERS{"shaders", "shaders", Output::Offscreen};
 constexpr std::array TARGETS{DATA, ATLASES, DATA, FONT, DATA, SOUNDS, DATA, ATLASES, DATA, SHADERS};
 
@@ -87,7 +87,7 @@ void Play(Game& game, const Trial& trial, Chance& chance)
 {
     game.StartGame();
     Trial aftermath = trial.Uncounted();
-Monkey monkey(game, aftermath, chance);
+    Monkey monkey(game, aftermath, chance);
     monkey.shortestFrame = Monkey::LONGEST_FRAME;
     monkey.Browse(STAY_AT_HOME);
     monkey.Fight(game.settings.output == Output::None ? LONGEST_FIGHT : LONGEST_DRAWN_FIGHT);

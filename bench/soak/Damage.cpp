@@ -13,8 +13,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Place = Json::json_pointer;
 
-constexpr std::array EXTREME_NUMBERS{"0",          "0",           "-1",         "0.5",  "1e-30", "99",     "1000000",
-                                     "2000000000", "-2147483648", "2147483647", "1e38", "1e308", "-1e308", "4294967296"};
+constexpr std::array EXTREME_NUMBERS{"0",    "0",       "-1",         "0.5",         "1e-30",
+                                     "99",   "1000000", "2000000000", "-2147483648", "2147483647",
+                                     "1e38", "1e308",   "-1e308",     "4294967296"};
 // Most binary files keep what matters most at their start.
 constexpr std::size_t HEADER_SIZE = 4096;
 constexpr std::size_t LONGEST_STRETCH = 64;
@@ -96,7 +97,8 @@ std::string JsonType(std::string& text, Chance& chance)
     Json root = Json::parse(text);
     const Place place = AnyPlace(root, chance);
     std::vector<Json> others{"text", 7, true, Json::array({1}), Json::object({{"a", 1}})};
-    std::erase_if(others, [&](const Json& other) { return std::string_view(other.type_name()) == root[place].type_name(); });
+    std::erase_if(others,
+                  [&](const Json& other) { return std::string_view(other.type_name()) == root[place].type_name(); });
     root[place] = chance.AnyOf(others);
     text = root.dump();
     return fmt::format("{} set to {}", place.to_string(), root[place].dump());

@@ -40,7 +40,8 @@ std::optional<Offer> OfferFor(Item item, int value)
     case Asset::WeaponLevel:
         return Offer{"bought: weapon levels", tokens, CeilToInt(weapon()->GetCostUpgradeByLevel(value))};
     case Asset::SideLevel:
-        return cardLevel(FindBy(cards.FindSideUpgrades(item.heroId)->sideData, &SOSideData::id, item.id)->GetPrice(value));
+        return cardLevel(
+            FindBy(cards.FindSideUpgrades(item.heroId)->sideData, &SOSideData::id, item.id)->GetPrice(value));
     case Asset::SkillLevel: return cardLevel(cards.GetSkillById(item.heroId, item.id)->GetPrice(value));
     default: return std::nullopt;
     }

@@ -27,12 +27,13 @@ constexpr int GESTURES_AT_ONE_PACE = 20;
 enum class Gesture { Tap, DoubleTap, TwoTapsInAFrame, Drag, Wheel, FocusLoss };
 
 // A gesture is as likely as it is frequent here.
-constexpr std::array GESTURES{Gesture::Tap,       Gesture::Tap,       Gesture::Tap,
-                              Gesture::Tap,       Gesture::Tap,       Gesture::DoubleTap,
-                              Gesture::DoubleTap, Gesture::Drag,      Gesture::TwoTapsInAFrame,
-                              Gesture::Drag,      Gesture::Wheel,     Gesture::TwoTapsInAFrame,
+constexpr std::array GESTURES{Gesture::Tap,       Gesture::Tap,   Gesture::Tap,
+                              Gesture::Tap,       Gesture::Tap,   Gesture::DoubleTap,
+                              Gesture::DoubleTap, Gesture::Drag,  Gesture::TwoTapsInAFrame,
+                              Gesture::Drag,      Gesture::Wheel, Gesture::TwoTapsInAFrame,
                               Gesture::FocusLoss};
-constexpr std::array GESTURE_NAMES{"taps", "double taps", "two taps in a frame", "drags", "wheel turns", "focus losses"};
+constexpr std::array GESTURE_NAMES{"taps",  "double taps", "two taps in a frame",
+                                   "drags", "wheel turns", "focus losses"};
 
 const SceneObject* ControlAt(Vector2 point)
 {

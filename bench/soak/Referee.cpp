@@ -139,10 +139,11 @@ void Referee::CheckResult()
     const ResultBattlePopup& result = *ResultBattlePopup::GetView();
     const BattleScore score = BattleController::Instance().Score();
     ++_tally[result.isWin ? "battles won" : "battles lost"];
-    _ledger.OpenClaim({.isWin = result.isWin,
-                       .level = score.level,
-                       .shares = result.isWin ? std::vector{1.0F} : std::vector{score.killFraction, _battle->shareAtFall},
-                       .fullReward = &result.baseRewardCurrency});
+    _ledger.OpenClaim(
+        {.isWin = result.isWin,
+         .level = score.level,
+         .shares = result.isWin ? std::vector{1.0F} : std::vector{score.killFraction, _battle->shareAtFall},
+         .fullReward = &result.baseRewardCurrency});
 }
 
 void Referee::CheckPause()

@@ -34,17 +34,18 @@ int PlayInThisProcess(const Job& job, const fs::path& folder, bool isNarrated)
     ShowSignOfLife();
 
     Trial trial{job.seed, folder, isNarrated};
+    int status = EXIT_SUCCESS;
     try {
         job.play(trial);
     } catch (const std::exception& error) {
         std::ofstream(folder / FAILURE_FILE) << error.what();
-        return EXIT_FAILURE;
+        status = EXIT_FAILURE;
     }
     std::ofstream file(folder / TALLY_FILE);
     for (const auto& [name, count] : trial.tally) {
         file << count << ' ' << name << '\n';
     }
-    return EXIT_SUCCESS;
+    return status;
 }
 
 std::string DescribeFailure(int status, const fs::path& folder)

@@ -85,6 +85,8 @@ public:
 
     void DamageStoreFile()
     {
+        // The journal then holds progress too.
+        PlayerModel::CurrencyData().Add(CurrencyType::Gold, 1);
         const Holdings before = Holdings::InMemory();
         const fs::path file = StopAndChooseFile();
         std::string bytes = Files::Read(file);
@@ -145,8 +147,6 @@ private:
             _game.Stop();
             return folder / "store.db";
         }
-        PlayerModel::CastleData().Save();
-        LocalStorageUtils::SetDeviceID("written last");
         _game.Step();
         const fs::path copy = _trial.folder / "copy";
         fs::copy(folder, copy);
@@ -166,7 +166,8 @@ private:
         Require(isSetAside || !isUnreadable, "the damaged value was not kept and named");
         for (const auto& [other, stored] : others) {
             // The game adds entries as it looks at them, but keeps what there was.
-            Require(!KeyValueStore::HasKey(other + ".damaged") && KeyValueStore::GetString(other).size() >= stored.size(),
+            Require(!KeyValueStore::HasKey(other + ".damaged")
+                        && KeyValueStore::GetString(other).size() >= stored.size(),
                     "{} was harmed too", other);
         }
         Count(isSetAside ? "set aside" : "read");
@@ -202,7 +203,7 @@ void PlayOnDamagedSave(Trial& trial)
         (vandal.*TARGETS.at(trial.seed % TARGETS.size()))();
 
         Trial aftermath = trial.Uncounted();
-Monkey monkey(game, aftermath, chance);
+        Monkey monkey(game, aftermath, chance);
         monkey.shortestFrame = SHORTEST_FRAME;
         monkey.Browse(STAY_AT_HOME);
         monkey.Fight();

@@ -1,4 +1,5 @@
 // Bakes a font into the file that `engine/text/FontFile.h` describes: bake_font FONT OUTPUT
+#include "engine/storage/Seal.h"
 #include "engine/text/FontFile.h"
 
 #include <ft2build.h>
@@ -138,9 +139,9 @@ std::vector<std::int16_t> MeasureKerning(const char* fontPath, std::span<const c
 }
 
 template <class T>
-void Write(std::ofstream& file, const T* values, std::size_t count)
+void Append(std::string& bytes, const T* values, std::size_t count)
 {
-    file.write(reinterpret_cast<const char*>(values), static_cast<std::streamsize>(count * sizeof(T)));
+    bytes.append(reinterpret_cast<const char*>(values), count * sizeof(T));
 }
 
 void Bake(const char* fontPath, const char* outputPath)
@@ -171,14 +172,14 @@ void Bake(const char* fontPath, const char* outputPath)
         .capHeight = static_cast<float>(face->glyph->metrics.height) / static_cast<float>(face->units_per_EM),
     };
 
-    std::ofstream file(outputPath, std::ios::binary);
-    Write(file, &header, 1);
+    std::string bytes;
+    Append(bytes, &header, 1);
     for (const Bitmap& bitmap : bitmaps) {
-        Write(file, &bitmap.glyph, 1);
+        Append(bytes, &bitmap.glyph, 1);
     }
-    Write(file, kerning.data(), kerning.size());
-    Write(file, field.data(), field.size());
-    if (!file.flush()) {
+    Append(bytes, kerning.data(), kerning.size());
+    Append(bytes, field.data(), field.size());
+    if (!(std::ofstream(outputPath, std::ios::binary) << bytes << Engine::Seal::Of(bytes) << std::flush)) {
         throw std::runtime_error(std::string("cannot write ") + outputPath);
     }
 }

@@ -3,6 +3,7 @@
 // Bakes sheets of art into an atlas: the list that engine/render/sprites/SpriteCatalogue.h describes and, beside it,
 // either pages of packed sprites or an opaque page for each.
 
+#include "engine/storage/Seal.h"
 #include "sprites/Packer.h"
 #include "sprites/Sheet.h"
 
@@ -143,7 +144,7 @@ void BakeAtlas(std::string_view layout, const fs::path& list, std::span<const st
     fs::create_directories(fs::absolute(list).parent_path());
     const std::string lines = layout == "packed" ? SavePages(PackPages(sprites), list, "page")
                                                  : SavePages(BackdropPages(sprites), list, "backdrop");
-    if (!(std::ofstream(list) << lines << std::flush)) {
+    if (!(std::ofstream(list) << lines << Engine::Seal::Of(lines) << std::flush)) {
         throw std::runtime_error("cannot write it");
     }
 }

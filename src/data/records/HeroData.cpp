@@ -18,6 +18,12 @@ bool IsWeaponId(int weaponId)
     return weaponId >= LIGHT_WEAPON && weaponId <= SPECIAL_WEAPON;
 }
 
+bool IsKnownHero(int heroId)
+{
+    const Handle<SOHeroDiceData>& table = SOHeroDiceData::Instance();
+    return !table || table->FindHero(heroId) != nullptr;
+}
+
 int ClampPieces(int heroId, int pieces)
 {
     return std::max(0, std::min(pieces, SOHeroDiceData::Instance()->GetMaxUnlockPeace(heroId)));
@@ -62,7 +68,9 @@ void HeroUpgradeData::Write(JsonWriter& json) const
 std::vector<HeroUpgradeData> HeroData::GetUnlockedHeroData() const
 {
     std::vector<HeroUpgradeData> unlocked;
-    std::ranges::copy_if(heroUpgrades, std::back_inserter(unlocked), &HeroUpgradeData::Unlocked);
+    std::ranges::copy_if(heroUpgrades, std::back_inserter(unlocked), [this](const HeroUpgradeData& hero) {
+        return hero.Unlocked && HasUnlockedEntry(hero.HeroId) && IsKnownHero(hero.HeroId);
+    });
     return unlocked;
 }
 
@@ -193,12 +201,8 @@ void HeroData::InitDefault()
 
 void HeroData::InitHasKey()
 {
-    // Without a hero whom the table knows, no battle could ever be fought.
-    const Handle<SOHeroDiceData>& table = SOHeroDiceData::Instance();
-    const auto canFight = [&](const HeroUpgradeData& hero) {
-        return HasUnlockedEntry(hero.HeroId) && (!table || table->FindHero(hero.HeroId) != nullptr);
-    };
-    if (std::ranges::none_of(heroUpgrades, canFight)) {
+    // Without a hero, no battle could ever be fought.
+    if (GetUnlockedHeroData().empty()) {
         InitDefault();
     }
 }

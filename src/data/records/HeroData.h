@@ -36,7 +36,7 @@ public:
     // The highest level of a side upgrade or a skill. Weapons have none.
     static constexpr int maxLevel = 5;
 
-    // Copies of the entries, in stored order.
+    // Copies of the entries, in stored order. A hero whom the table does not know stays in the save, but is left out.
     std::vector<HeroUpgradeData> GetUnlockedHeroData() const;
     // Adds no entry.
     bool HasUnlockedEntry(int heroId) const;

@@ -8,11 +8,14 @@ namespace {
 Bounds BoundsOf(CharacterStatType type)
 {
     constexpr double SLOWEST = 0.01;
+    constexpr double MOST_EXPERIENCE = 10000;
     switch (type) {
     case CharacterStatType::Hp: return AtLeast(1);
     // An enemy that never arrives or never strikes would keep a battle from ending.
     case CharacterStatType::AttackSpeed:
     case CharacterStatType::MoveSpeed: return AtLeast(SLOWEST);
+    // More would bury the battle under level-ups.
+    case CharacterStatType::Exp: return Between(0, MOST_EXPERIENCE);
     default: return AtLeast(0);
     }
 }

@@ -21,8 +21,12 @@ AudioClip::AudioClip(std::string name, const std::filesystem::path& file) : _nam
     if (_length <= 0) {
         throw std::runtime_error(file.string() + " is not an Ogg Vorbis file");
     }
-    _playable =
-        MakePlayable(std::move(bytes), _length > LONGEST_EFFECT_SECONDS ? Decoding::Streamed : Decoding::AtOnce);
+    try {
+        _playable =
+            MakePlayable(std::move(bytes), _length > LONGEST_EFFECT_SECONDS ? Decoding::Streamed : Decoding::AtOnce);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(file.string() + " cannot be decoded: " + error.what());
+    }
 }
 
 } // namespace Engine

@@ -69,6 +69,8 @@ StoreFile::StoreFile(const fs::path& file, StoredValues& values)
     values = ReadAll();
 
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // SQLite drops a damaged journal without a word, so no commit is left in the journal alone.
+    Execute("PRAGMA wal_autocheckpoint=1");
 }
 
 void StoreFile::Write(const StoredValues& values)

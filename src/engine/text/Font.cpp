@@ -1,8 +1,10 @@
 #include "engine/text/Font.h"
 
 #include "engine/application/Application.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Seal.h"
 
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace Engine {
@@ -12,7 +14,7 @@ constexpr std::size_t MOST_GLYPHS = 1024;
 constexpr std::size_t LONGEST_SIDE = 4096;
 
 template <class T>
-std::vector<T> Read(std::ifstream& file, std::size_t count)
+std::vector<T> Read(std::istream& file, std::size_t count)
 {
     std::vector<T> values(count);
     file.read(reinterpret_cast<char*>(values.data()), static_cast<std::streamsize>(count * sizeof(T)));
@@ -24,7 +26,7 @@ std::vector<T> Read(std::ifstream& file, std::size_t count)
 Font::Font()
 {
     const std::filesystem::path path = Application::Settings().contentFolder / "text.font";
-    std::ifstream file(path, std::ios::binary);
+    std::istringstream file(Seal::Open(Files::Read(path)).value_or(""));
     _header = Read<FontFile::Header>(file, 1).front();
 
     const std::size_t count = _header.glyphCount;
@@ -40,7 +42,7 @@ Font::Font()
                   .spread = _header.spread};
     }
     if (!isSound || !file) {
-        throw std::runtime_error("The font " + path.string() + " is missing or damaged");
+        throw std::runtime_error("The font " + path.string() + " is damaged");
     }
 }
 

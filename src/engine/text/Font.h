@@ -1,4 +1,4 @@
-// The game's one font. The context owns it, and reads it when a text is first laid out.
+// The game's one font. The context owns it, and reads it on first use.
 #pragma once
 
 #include "engine/render/sprites/Texture.h"

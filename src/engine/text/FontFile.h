@@ -1,6 +1,6 @@
 // The baked font, as the baking tool writes it and `Font` reads it: a header; the glyphs, in rising order of their
 // characters; the kerning of every pair of them as 16-bit numbers, a row for each left glyph; then the distance field,
-// a byte a texel from the top down.
+// a byte a texel from the top down; and last the seal of engine/storage/Seal.h.
 #pragma once
 
 #include <cstdint>

@@ -50,9 +50,26 @@ TEST_F(HeroDataTest, SidesAndSkillsAreKeptApartAndCapped)
     EXPECT_EQ(heroes.GetTotalUnlockedUpgrades(8), 0);
 }
 
+TEST_F(HeroDataTest, AnySaveOffersSomeHeroAndOnlyKnownOnes)
+{
+    const std::vector<std::pair<std::string, std::vector<int>>> cases{
+        {R"({"HeroId":2})", {1, 3}},
+        {R"({"HeroId":91,"Unlocked":true})", {1, 3}},
+        {R"({"HeroId":91,"Unlocked":true},{"HeroId":2,"Unlocked":true})", {2}},
+    };
+    for (const auto& [entries, expected] : cases) {
+        LocalStorageUtils::SetString("HeroData", R"({"heroUpgrades":[)" + entries + "]}");
+        std::vector<int> offered;
+        for (const HeroUpgradeData& hero : HeroData::Create().GetUnlockedHeroData()) {
+            offered.push_back(hero.HeroId);
+        }
+        EXPECT_EQ(offered, expected) << entries;
+    }
+}
+
 TEST_F(HeroDataTest, WeaponsOutsideTheThreeAreIgnoredAndMissingOnesCompleted)
 {
-    LocalStorageUtils::SetString("HeroData", R"({"heroUpgrades":[{"HeroId":1,"WeaponUpgrade":[]}]})");
+    LocalStorageUtils::SetString("HeroData", R"({"heroUpgrades":[{"HeroId":1,"Unlocked":true,"WeaponUpgrade":[]}]})");
     HeroData& heroes = PlayerModel::HeroData();
 
     heroes.SetWeaponUpgradeLevel(5, 4, 3);

@@ -126,6 +126,12 @@ TEST_F(SavedRecordTest, ARecordOfAnotherBuildIsReadAsFarAsItGoes)
     EXPECT_EQ(CountLogged("damaged"), 0);
 }
 
+TEST_F(SavedRecordTest, ACastleOfLevelZeroIsOfLevelOne)
+{
+    SetString("CastleData", R"({"CurrentLevel":0})");
+    EXPECT_EQ(PlayerModel::CastleData().CurrentLevel, 1);
+}
+
 TEST_F(SavedRecordTest, ExtremeValuesSaturate)
 {
     SetString("PlayerProgressData", R"({"CurrentLevel":1e99})");

@@ -57,6 +57,9 @@ TEST_F(TableReadingTest, RefusesWhatWouldHangABattle)
     ExpectError<EnemyUnitData>(R"({"idEnemy": 1, "_prefab": "thing",
                                    "_statInfo": {"Hp": 1, "Atk": 1, "Range": 1, "AttackSpeed": 1, "MoveSpeed": 0}})",
                                "_statInfo.MoveSpeed: 0 is");
+    ExpectError<EnemyUnitData>(R"({"idEnemy": 1, "_prefab": "thing", "_statInfo":
+                                   {"Hp": 1, "Atk": 1, "Range": 1, "AttackSpeed": 1, "MoveSpeed": 1, "Exp": 99999}})",
+                               "_statInfo.Exp: 99999 is");
 }
 
 TEST_F(TableReadingTest, RefusesWhatTheGameWouldLookForInVain)

@@ -4,6 +4,7 @@
 #include "engine/render/sprites/PageFile.h"
 #include "engine/render/sprites/SpriteTexels.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Seal.h"
 
 namespace Testing {
 namespace {
@@ -34,7 +35,7 @@ TEST_F(Sprites, MissingOrDamagedListsAreRefusedByName)
     Files::Write(folder / "a.page", "");
     for (const char* list : {"sprite x 1 1 0 0 0 0 0 0 1 0 0 0 1 1 0 0\n", "page a.page 8 8\nsprite x 1 1 0",
                              "page a.page 8 99999\n", "page absent.page 8 8\n"}) {
-        Files::Write(folder / "a.sprites", list);
+        Files::Write(folder / "a.sprites", list + Seal::Of(list));
         try {
             Start();
             Sprite::Exists("a/x");

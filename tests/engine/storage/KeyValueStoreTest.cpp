@@ -74,6 +74,14 @@ TEST_F(KeyValueStoreTest, ARestartFindsWhatWasWrittenAfterTheLastFrame)
     EXPECT_EQ(KeyValueStore::GetString("missing"), "");
 }
 
+TEST_F(KeyValueStoreTest, NoCommitIsLostWithADamagedJournal)
+{
+    KeyValueStore::SetString("gold", "10");
+    Step();
+    Files::Write(Save("-wal"), "damaged");
+    EXPECT_EQ(AfterKill(), (StoredValues{{"gold", "10"}}));
+}
+
 TEST_F(KeyValueStoreTest, ASecondCopyIsRefusedAndLeavesTheSaveAlone)
 {
     KeyValueStore::SetString("gold", "10");

@@ -46,7 +46,8 @@ ShaderProgram::ShaderProgram(Shading shading)
     glGetProgramiv(_program, GL_LINK_STATUS, &isLinked);
     if (isLinked == GL_FALSE) {
         glDeleteProgram(_program);
-        throw std::runtime_error(fmt::format("The shaders shape.vert and {} do not compile: {}", name, report));
+        throw std::runtime_error(
+            fmt::format("The shaders shape.vert, common.glsl and {} do not compile: {}", name, report));
     }
     _targetSizeLocation = glGetUniformLocation(_program, "targetSize");
 }

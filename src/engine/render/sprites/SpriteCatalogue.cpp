@@ -1,10 +1,11 @@
 #include "engine/render/sprites/SpriteCatalogue.h"
 
 #include "engine/application/Application.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Seal.h"
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -26,8 +27,10 @@ SpriteCatalogue::SpriteCatalogue()
     std::set<std::filesystem::path> lists;
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
-        if (entry.path().extension() == ".sprites") {
-            lists.insert(entry.path());
+        // A page is named after its atlas, which is how a lost list is noticed.
+        if (entry.path().extension() == ".sprites" || entry.path().extension() == ".page") {
+            const std::string name = entry.path().filename();
+            lists.insert(folder / (name.substr(0, name.find('.')) + ".sprites"));
         }
     }
     if (lists.empty()) {
@@ -52,7 +55,11 @@ const SpriteRecord* SpriteCatalogue::Find(std::string_view key) const
 void SpriteCatalogue::ReadList(const std::filesystem::path& file)
 {
     _atlases.emplace_back(file.stem().string());
-    std::ifstream stream(file);
+    const std::optional<std::string> lines = Seal::Open(Files::Read(file));
+    if (!lines) {
+        throw std::runtime_error("The game's content is damaged: " + file.string());
+    }
+    std::istringstream stream(*lines);
     int number = 1;
     for (std::string text; std::getline(stream, text); ++number) {
         std::istringstream line(text);

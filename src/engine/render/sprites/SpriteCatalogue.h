@@ -3,6 +3,7 @@
 // A line of such a list gives a page, or a sprite on the page given last. Pixels count from the upper left.
 //   page|backdrop FILE WIDTH HEIGHT [FAMILY]
 //   sprite NAME WIDTH HEIGHT PIVOT-X -Y BORDER-LEFT -TOP -RIGHT -BOTTOM PPU HOLLOW KEPT-X -Y -WIDTH -HEIGHT PAGE-X -Y
+// The seal of engine/storage/Seal.h follows the last line.
 #pragma once
 
 #include "engine/render/SpriteAtlas.h"
