@@ -54,9 +54,11 @@ void Timeline::Show(float timeInLoop)
         const bool isGoingBack = loopType == LoopType::Yoyo && _loop % 2 == 1;
         _apply(Evaluate(ease, isGoingBack ? 1 - progress : progress, overshoot));
     }
-    for (const Step& step : _steps) {
-        if (step.start <= timeInLoop + Time::TOLERANCE) {
-            step.timeline->Seek(std::max(timeInLoop - step.start, 0.0F));
+    for (std::size_t i = _stepsBehind; i < _steps.size() && _steps[i].start <= timeInLoop + Time::TOLERANCE; ++i) {
+        Timeline& step = *_steps[i].timeline;
+        step.Seek(std::max(timeInLoop - _steps[i].start, 0.0F));
+        if (i == _stepsBehind && step._hasFinished) {
+            ++_stepsBehind;
         }
     }
 }
@@ -64,6 +66,7 @@ void Timeline::Show(float timeInLoop)
 // Last step first, so that where several steps change one value, the first one's start value is what remains.
 void Timeline::Rewind()
 {
+    _stepsBehind = 0;
     for (auto step = _steps.rbegin(); step != _steps.rend(); ++step) {
         Timeline& timeline = *step->timeline;
         timeline.Rewind();

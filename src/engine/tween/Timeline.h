@@ -55,6 +55,8 @@ private:
 
     Apply _apply;
     std::vector<Step> _steps;
+    // How many of the first steps have finished in this loop.
+    std::size_t _stepsBehind = 0;
     long _loop = 0;
     bool _hasStarted = false;
     bool _hasFinished = false;

@@ -158,12 +158,16 @@ SceneObject* VelPoolers::ParentOrHolder(SceneObject* parent, ObjectTemplate pref
 
 SceneObject* VelPoolers::TakeFree(ObjectTemplate prefab)
 {
-    CleanNullEntries(prefab);
     const auto pool = _gameObjectPools.find(prefab);
     if (pool == _gameObjectPools.end()) {
         return nullptr;
     }
     for (const Handle<SceneObject>& clone : pool->second) {
+        // A blast takes dozens of clones from a list of hundreds, which is not worth a second walk for each.
+        if (!clone) {
+            CleanNullEntries(prefab);
+            return TakeFree(prefab);
+        }
         if (!clone->IsActiveSelf()) {
             ++_origins.at(clone.Get()).reuseCount;
             return clone.Get();
