@@ -72,8 +72,11 @@ void SettingPopup::OnChangeSound() const
 
 void SettingPopup::OnEndGameClick()
 {
-    BattleController::SetStateBattle(BattleState::EndBattle);
-    GameSignal::OnChangeGameSate.Dispatch(GameState::Home);
+    // Taps come before `Update`: a battle that was lost in the last frame keeps its result.
+    if (BattleController::StateBattle() != BattleState::EndBattle) {
+        BattleController::SetStateBattle(BattleState::EndBattle);
+        GameSignal::OnChangeGameSate.Dispatch(GameState::Home);
+    }
     Close();
 }
 

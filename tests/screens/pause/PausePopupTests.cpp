@@ -72,6 +72,25 @@ TEST_F(PausePopupTest, ADoubleTapRevivesOnceAndTheSecondFallIsALoss)
     EXPECT_FALSE(The<RevivePopup>().IsOpen());
 }
 
+TEST_F(PausePopupTest, EndGameTappedJustAfterTheLastFallLeavesTheLossItsResult)
+{
+    int homecomings = 0;
+    const Tracked listener;
+    EnterFight();
+    GameSignal::OnChangeGameSate.AddListener(&listener, [&homecomings](GameState) { ++homecomings; });
+    FellCastle();
+    AwaitAndTap("Revive");
+    AwaitAndTap("Settings");
+    Await("EndGame");
+
+    Press(*this, ScreenPoint(The<SettingPopup>().btnEndGame->Object()));
+    FellCastle();
+    Release(*this);
+    Await("Continue");
+    EXPECT_EQ(homecomings, 0);
+    EXPECT_FALSE(The<SettingPopup>().IsOpen());
+}
+
 TEST_F(PausePopupTest, EachGivingUpIsRewardedOnceForItsOwnLevel)
 {
     for (const int level : {3, 10}) {
