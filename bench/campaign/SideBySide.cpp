@@ -1,24 +1,18 @@
 #include "campaign/SideBySide.h"
 
+#include "common/ProcessPool.h"
+
 #include <fmt/core.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <sys/wait.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace Campaign {
 namespace {
 
 static_assert(std::is_trivially_copyable_v<Battle>);
-
-struct Job {
-    Run* run;
-    // Nameless, and shared with the child, which writes its battles there.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> battles;
-};
 
 int PlayInto(std::FILE* file, const Run& run)
 {
@@ -35,47 +29,36 @@ int PlayInto(std::FILE* file, const Run& run)
     }
 }
 
-void Start(Run& run, std::map<pid_t, Job>& running)
+// Nameless, and shared with the child, which writes its battles there.
+std::shared_ptr<std::FILE> OpenBattleFile()
 {
-    Job job{&run, {std::tmpfile(), std::fclose}};
-    const pid_t child = job.battles ? fork() : -1;
-    if (child < 0) {
+    std::FILE* file = std::tmpfile();
+    if (file == nullptr) {
         throw std::system_error(errno, std::generic_category(), "Cannot start a run");
     }
-    if (child == 0) {
-        _exit(PlayInto(job.battles.get(), run));
-    }
-    running.emplace(child, std::move(job));
+    return {file, std::fclose};
 }
 
-void FinishOne(std::map<pid_t, Job>& running)
+void Collect(std::FILE* file, int status, Run& run)
 {
-    int status = 0;
-    const pid_t child = wait(&status);
-    const Job& job = running.at(child);
-
-    std::rewind(job.battles.get());
-    for (Battle battle; std::fread(&battle, sizeof battle, 1, job.battles.get()) == 1;) {
-        job.run->battles.push_back(battle);
+    const bool isRewound = std::fseek(file, 0, SEEK_SET) == 0;
+    for (Battle battle; std::fread(&battle, sizeof battle, 1, file) == 1;) {
+        run.battles.push_back(battle);
     }
-    job.run->isComplete = WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
-    running.erase(child);
+    run.isComplete = isRewound && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
 }
 
 } // namespace
 
 void PlaySideBySide(std::vector<Run>& runs, unsigned jobs)
 {
-    std::map<pid_t, Job> running;
+    Bench::ProcessPool pool(jobs);
     for (Run& run : runs) {
-        if (running.size() >= jobs) {
-            FinishOne(running);
-        }
-        Start(run, running);
+        const std::shared_ptr<std::FILE> file = OpenBattleFile();
+        pool.Start([&] { return PlayInto(file.get(), run); },
+                   [file, &run](pid_t, int status) { Collect(file.get(), status, run); });
     }
-    while (!running.empty()) {
-        FinishOne(running);
-    }
+    pool.WaitForAll();
 }
 
 } // namespace Campaign

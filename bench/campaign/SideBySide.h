@@ -1,4 +1,4 @@
-// Plays runs side by side. A process holds one game at a time, so each run gets a process of its own.
+// Plays runs side by side, each in a process of its own, and brings their battles back.
 #pragma once
 
 #include "campaign/Run.h"

@@ -1,5 +1,7 @@
 #include "soak/Runner.h"
 
+#include "common/ProcessPool.h"
+
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -26,8 +28,15 @@ void LimitMemory()
 #endif
 }
 
-int PlayInThisProcess(const Job& job, const fs::path& folder, bool isNarrated)
+fs::path FolderOf(pid_t process)
 {
+    return fs::temp_directory_path() / fmt::format("soak-{}", process);
+}
+
+int PlayInThisProcess(const Job& job, bool isNarrated)
+{
+    const fs::path folder = FolderOf(getpid());
+    Require(fs::create_directory(folder), "{} is in the way", folder.string());
     // What a killed game leaves among the temporary files then goes with the folder.
     setenv("TMPDIR", folder.c_str(), 1);
     LimitMemory();
@@ -76,29 +85,16 @@ void Collect(const Job& job, int status, const fs::path& folder, Results& result
 
 Results RunAll(const std::vector<Job>& jobs, int processCount, bool isNarrated)
 {
-    const auto folderOf = [](pid_t process) { return fs::temp_directory_path() / fmt::format("soak-{}", process); };
     Results results;
-    std::map<pid_t, const Job*> running;
-
-    for (auto next = jobs.begin(); next != jobs.end() || !running.empty();) {
-        if (next != jobs.end() && std::ssize(running) < processCount) {
-            std::fflush(stdout);
-            const pid_t process = fork();
-            Require(process >= 0, "Cannot start a process: {}", std::strerror(errno));
-            if (process == 0) {
-                const fs::path folder = folderOf(getpid());
-                Require(fs::create_directory(folder), "{} is in the way", folder.string());
-                std::exit(PlayInThisProcess(*next, folder, isNarrated));
-            }
-            running[process] = &*next++;
-            continue;
-        }
-        int status = 0;
-        const pid_t ended = wait(&status);
-        Collect(*running.at(ended), status, folderOf(ended), results);
-        fs::remove_all(folderOf(ended));
-        running.erase(ended);
+    Bench::ProcessPool pool(processCount);
+    for (const Job& job : jobs) {
+        pool.Start([&] { return PlayInThisProcess(job, isNarrated); },
+                   [&](pid_t process, int status) {
+                       Collect(job, status, FolderOf(process), results);
+                       fs::remove_all(FolderOf(process));
+                   });
     }
+    pool.WaitForAll();
     return results;
 }
 

@@ -16,6 +16,8 @@
 #include "app/scenes/MainScene.h"
 #include "app/scenes/StartScene.h"
 #include "app/shots/HeroTemplates.h"
+#include "app/shots/Skills.h"
+#include "app/shots/WeaponShots.h"
 #include "app/upgrades/UpgradeChoice.h"
 #include "data/DesignData.h"
 #include "engine/render/Sprite.h"
@@ -36,6 +38,8 @@ void RegisterTemplates()
     RegisterUnpackPopup();
     RegisterReel();
     RegisterBattlefieldTemplates();
+    RegisterWeaponShots();
+    RegisterSkills();
     RegisterHeroTemplates();
     RegisterUpgradeEffect();
     RegisterUpgradePopup();

@@ -2,8 +2,6 @@
 
 #include "app/battlefield/FieldParts.h"
 #include "app/shots/ShotKit.h"
-#include "app/shots/Skills.h"
-#include "app/shots/WeaponShots.h"
 #include "app/sound/WeaponSound.h"
 #include "battle/heroes/Hero.h"
 #include "battle/weapons/CowboyDoubleWeapon.h"
@@ -75,8 +73,6 @@ void BuildWitch(SceneObject& root)
 
 void RegisterHeroTemplates()
 {
-    RegisterWeaponShots();
-    RegisterSkills();
     ObjectTemplate::Register("hero/archer", BuildArcher);
     ObjectTemplate::Register("hero/mage", BuildMage);
     ObjectTemplate::Register("hero/bomber", BuildBomber);

@@ -3,7 +3,6 @@
 
 namespace Games::Scripts::App {
 
-// With everything that they fire, and their skills.
 void RegisterHeroTemplates();
 
 } // namespace Games::Scripts::App

@@ -7,7 +7,6 @@
 #include "data/Prelude.h"
 #include "data/heroes/SOHeroDiceData.h"
 #include "data/looks/SOSpriteGame.h"
-#include "data/records/PlayerModel.h"
 #include "engine/effects/ParticleEffect.h"
 #include "engine/routines/Waits.h"
 #include "engine/tween/Tweens.h"
@@ -65,15 +64,6 @@ Vector3 WindUpTarget(Vector3 from, Vector3 rest)
     const bool isLevel = std::abs(gap.x) < SAME_ANGLE && std::abs(gap.y) < SAME_ANGLE;
     const Vector3 lean = isLevel ? Vector3(1, 1, 0) : Vector3(Direction(gap.x), Direction(gap.y), Direction(gap.z));
     return from - lean * WIND_UP_ANGLE;
-}
-
-int BestUnlockedWeapon(int heroId, int face)
-{
-    int weapon = WeaponOfFace(face);
-    while (weapon > LIGHT_WEAPON && !PlayerModel::HeroData().IsWeaponUpgradeUnlocked(heroId, weapon)) {
-        --weapon;
-    }
-    return weapon;
 }
 
 } // namespace

@@ -16,4 +16,7 @@ constexpr int WeaponOfFace(int face)
     return face >= FIRST_HEAVY_FACE ? HEAVY_WEAPON : LIGHT_WEAPON;
 }
 
+// A face whose own weapon is locked fires the best one below it.
+int BestUnlockedWeapon(int heroId, int face);
+
 } // namespace Games::Scripts::Core::Battle

@@ -13,6 +13,7 @@ namespace {
 template <class Method, class... Arguments>
 void ForEachLive(const std::vector<Track*>& tracks, Method method, Arguments... arguments)
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): the list may change on the way.
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         if (tracks[i]->HasTarget()) {
             (tracks[i]->*method)(arguments...);

@@ -27,12 +27,6 @@ Tween Fade(Graphic& graphic, float alpha, float duration)
     return Property(graphic, graphic, &Graphic::Alpha, &Graphic::SetAlpha, alpha, duration);
 }
 
-Tween Tint(Graphic& graphic, Color color, float duration)
-{
-    const auto set = [](Graphic& tinted, Color value) { tinted.color = value; };
-    return Property(graphic, graphic, &Graphic::color, set, color, duration);
-}
-
 Tween FillAmount(Image& image, float amount, float duration)
 {
     return Property(image, image, &Image::FillAmount, &Image::SetFillAmount, amount, duration);

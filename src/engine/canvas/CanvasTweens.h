@@ -16,7 +16,6 @@ namespace Tweens {
 
 Tween Fade(UiGroup& group, float alpha, float duration);
 Tween Fade(Graphic& graphic, float alpha, float duration);
-Tween Tint(Graphic& graphic, Color color, float duration);
 Tween FillAmount(Image& image, float amount, float duration);
 
 Tween AnchoredMove(LayoutRect& rect, Vector2 position, float duration);

@@ -18,6 +18,7 @@ std::vector<Patch> Patch::Slice(Sprite sprite, const Rect& rect, float borderSca
     }
     const Slices slices(sprite, rect, borderScale);
     std::vector<Patch> patches;
+    patches.reserve(Slices::COUNT);
     for (std::size_t slice = 0; slice < Slices::COUNT; ++slice) {
         patches.emplace_back(slices.Place(slice), slices.Uv(slice));
     }

@@ -23,7 +23,6 @@ public:
     Keyframes<Color> colorOverLife = Keyframes<Color>::Constant(Colors::WHITE);
 
     // While it is not emitting, what is there stays behind and fades.
-    bool IsEmitting() const { return _isEmitting; }
     void SetEmitting(bool emitting) { _isEmitting = emitting; }
     // For when the object has jumped rather than travelled.
     void Clear() { _marks.clear(); }

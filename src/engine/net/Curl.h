@@ -1,4 +1,4 @@
-// libcurl, which is loaded by the first request. Most sessions make none, and with the two dozen libraries behind it,
+// libcurl, which is loaded by the first request. Most runs make none, and with the two dozen libraries behind it,
 // it costs megabytes of memory and a share of the start-up. The context owns it. Private to the network code.
 #pragma once
 

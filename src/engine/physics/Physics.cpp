@@ -35,11 +35,6 @@ std::optional<RayHit> CastRay(Vector3 origin, Vector3 direction)
     return nearest;
 }
 
-Vector3 Gravity()
-{
-    return PhysicsWorld::Get().gravity;
-}
-
 void SetGravity(Vector3 gravity)
 {
     PhysicsWorld::Get().gravity = gravity;

@@ -30,7 +30,6 @@ std::span<Collider*> CollidersInSphere(Vector3 center, float radius, std::span<C
 std::optional<RayHit> CastRay(Vector3 origin, Vector3 direction);
 
 // At first (0, -9.81, 0).
-Vector3 Gravity();
 void SetGravity(Vector3 gravity);
 
 // For the application: moves the bodies through this frame's scaled time, then tells the triggers what has entered.

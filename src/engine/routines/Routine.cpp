@@ -97,6 +97,7 @@ std::size_t RunningCount()
 void Resume(Phase phase)
 {
     auto& fibers = Context::Get<Scheduler>().fibers;
+    // NOLINTNEXTLINE(modernize-loop-convert): a routine may start others, which grows the list.
     for (std::size_t i = 0, count = fibers.size(); i < count; ++i) {
         fibers[i]->Poll(phase);
     }

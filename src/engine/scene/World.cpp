@@ -81,6 +81,7 @@ void World::RunLateUpdates()
 
 void World::CallEach(ComponentList& list, Component::FrameCall Component::* call, void (Component::*callback)())
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): a callback may enable components, which grows the list.
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {
         Component* component = list[i].Get();
         if (component != nullptr && component->_isRunning) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 namespace Engine {
 
@@ -67,8 +68,8 @@ void Timeline::Show(float timeInLoop)
 void Timeline::Rewind()
 {
     _stepsBehind = 0;
-    for (auto step = _steps.rbegin(); step != _steps.rend(); ++step) {
-        Timeline& timeline = *step->timeline;
+    for (const auto& step : std::views::reverse(_steps)) {
+        Timeline& timeline = *step.timeline;
         timeline.Rewind();
         if (timeline._apply && timeline.IsActive()) {
             timeline._apply(0);

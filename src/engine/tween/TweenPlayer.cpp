@@ -68,6 +68,7 @@ std::size_t PlayingCount()
 void Update()
 {
     auto& timelines = Playing();
+    // NOLINTNEXTLINE(modernize-loop-convert): a callback may start tweens, which grows the list.
     for (std::size_t i = 0, count = timelines.size(); i < count; ++i) {
         Advance(*timelines[i]);
     }

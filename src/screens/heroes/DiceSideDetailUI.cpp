@@ -3,7 +3,6 @@
 #include "battle/dice/FaceWeapon.h"
 #include "data/heroes/SOHeroDiceData.h"
 #include "data/looks/SOSpriteGame.h"
-#include "data/records/PlayerModel.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/helpers/FindBy.h"
 
@@ -15,16 +14,6 @@ constexpr float SQUASH_TIME = 0.1F;
 constexpr float SPRING_TIME = 0.3F;
 constexpr float SPRING_OVERSHOOT = 2.5F;
 
-// A face whose own weapon is locked fires the best one below it.
-int WeaponOnFace(int face, int heroId)
-{
-    int weaponId = Core::Battle::WeaponOfFace(face);
-    while (weaponId > LIGHT_WEAPON && !PlayerModel::HeroData().IsWeaponUpgradeUnlocked(heroId, weaponId)) {
-        --weaponId;
-    }
-    return weaponId;
-}
-
 } // namespace
 
 void DiceSideDetailUI::SetSideData(int sideIndex, int heroId)
@@ -32,7 +21,7 @@ void DiceSideDetailUI::SetSideData(int sideIndex, int heroId)
     if (sideIndex < 1 || sideIndex > DIE_FACES) {
         return;
     }
-    _weaponId = WeaponOnFace(sideIndex, heroId);
+    _weaponId = Core::Battle::BestUnlockedWeapon(heroId, sideIndex);
 
     const auto* shots = FindBy(SOHeroDiceData::Instance()->defaultSideCount, &PlusSideValue::sideIndex, sideIndex);
     countTxt->SetText(std::to_string(shots != nullptr ? shots->amount : 0));

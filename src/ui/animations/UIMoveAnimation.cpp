@@ -6,6 +6,7 @@ namespace Games::Scripts::UI {
 
 IAnimation& UIMoveAnimation::OnStart()
 {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): a slide leaves it to others whether the view takes the pointer.
     UIDefaultAnimation::OnStart();
     Pose(startPos, 0);
     mainSequence.Append(MoveTo(middlePos, firstTime))
@@ -16,6 +17,7 @@ IAnimation& UIMoveAnimation::OnStart()
 
 IAnimation& UIMoveAnimation::OnReverse()
 {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): a slide leaves it to others whether the view takes the pointer.
     UIDefaultAnimation::OnReverse();
     Pose(endPos, 1);
     mainSequence.Append(Tweens::Fade(*canvasGroup, 0, firstTime)).Join(MoveTo(startPos, firstTime));

@@ -33,6 +33,7 @@ public:
     std::vector<Handle<View>> All() const
     {
         std::vector<Handle<View>> all;
+        all.reserve(_entries.size());
         for (const Entry& entry : _entries) {
             all.push_back(entry.instance);
         }
