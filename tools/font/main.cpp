@@ -82,6 +82,7 @@ Bitmap Render(FT_Face face, char32_t character)
 std::vector<std::uint8_t> Pack(std::vector<Bitmap>& bitmaps)
 {
     std::vector<Bitmap*> byHeight;
+    byHeight.reserve(bitmaps.size());
     for (Bitmap& bitmap : bitmaps) {
         byHeight.push_back(&bitmap);
     }
@@ -100,7 +101,8 @@ std::vector<std::uint8_t> Pack(std::vector<Bitmap>& bitmaps)
         glyph.x = x;
         glyph.y = y;
         for (int row = 0; row < glyph.height; ++row) {
-            std::copy_n(&bitmap->texels[row * glyph.width], glyph.width, &field[(y + row) * FIELD_WIDTH + x]);
+            std::copy_n(&bitmap->texels[static_cast<std::size_t>(row) * glyph.width], glyph.width,
+                        &field[(y + row) * FIELD_WIDTH + x]);
         }
         x += glyph.width + GAP;
     }
@@ -156,6 +158,7 @@ void Bake(const char* fontPath, const char* outputPath)
 
     const std::vector<char32_t> characters = Characters();
     std::vector<Bitmap> bitmaps;
+    bitmaps.reserve(characters.size());
     for (const char32_t character : characters) {
         bitmaps.push_back(Render(face, character));
     }

@@ -13,6 +13,7 @@ std::unique_ptr<SOSkillData> MakeSkill(const JsonValue& kind)
 {
     const auto& factories = Context::Get<Registry>().factories;
     std::vector<std::string_view> names;
+    names.reserve(factories.size());
     for (const auto& [name, make] : factories) {
         names.push_back(name);
     }

@@ -92,6 +92,7 @@ Clip& Clip::Frames(SpriteRenderer& renderer, std::vector<Frame> frames)
 Clip& Clip::Frames(SpriteRenderer& renderer, const std::vector<Sprite>& sprites, float framesPerSecond)
 {
     std::vector<Frame> frames;
+    frames.reserve(sprites.size());
     for (const Sprite& sprite : sprites) {
         frames.push_back({static_cast<float>(frames.size()) / framesPerSecond, sprite});
     }

@@ -135,6 +135,7 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep)
         }
         InvalidatePlacement();
     }
+    // NOLINTNEXTLINE(modernize-loop-convert): a component may add others, which grows the list.
     for (std::size_t i = 0; i < _components.size(); ++i) {
         _components[i]->WhenParentChanged();
     }
@@ -167,6 +168,7 @@ void SceneObject::SetAsLastSibling()
 void SceneObject::ForEachInTree(const std::function<void(SceneObject&)>& visit, Search search)
 {
     visit(*this);
+    // NOLINTNEXTLINE(modernize-loop-convert): a visit may add children, which grows the list.
     for (std::size_t i = 0; i < _children.size(); ++i) {
         if (search == Search::IncludeInactive || _children[i]->_isActiveSelf) {
             _children[i]->ForEachInTree(visit, search);

@@ -28,7 +28,7 @@ float SpriteAlphaAt(Sprite sprite, Vector2 uv)
     const Vector2 texel = Vector2(uv.x - kept.min.x, kept.max.y - uv.y) * sprite.Size();
     const int x = std::min(FloorToInt(texel.x), texels.width - 1);
     const int y = std::min(FloorToInt(texel.y), texels.height - 1);
-    return static_cast<float>(texels.colors[static_cast<std::size_t>(y * texels.width + x)][3]) / 255;
+    return static_cast<float>(texels.colors[static_cast<std::size_t>(y) * texels.width + x][3]) / 255;
 }
 
 } // namespace Engine
