@@ -42,14 +42,6 @@ public:
     // Squash and stretch: the scale along x and y.
     Clip& Stretch(SceneObject& object, Keyframes<Vector2> keys);
 
-    // The red, green and blue of whatever has a `color`, which leaves the alpha to a track of its own.
-    template <class Target>
-    Clip& Tint(Target& target, Keyframes<Color> keys)
-    {
-        const auto write = [&target](Color color) { target.color = color.WithAlpha(target.color.a); };
-        return Value<Color>(target, {"tint", [&target] { return target.color; }, write}, std::move(keys));
-    }
-
     Clip& Alpha(SpriteRenderer& renderer, Curve keys);
 
     // For whatever has `Alpha` and `SetAlpha`, such as a UI group, an image or a label.

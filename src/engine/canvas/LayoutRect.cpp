@@ -105,11 +105,6 @@ Rect LayoutRect::BoundsIn(const SceneObject& space) const
     return PlaneMap::Flatten(placement).BoundsOf(LocalRect());
 }
 
-Vector3 LayoutRect::WorldCenter() const
-{
-    return Object().LocalToWorld().TransformPoint({LocalRect().Center(), 0});
-}
-
 LayoutRect* LayoutRect::Parent() const
 {
     return Object().Parent() != nullptr ? Object().Parent()->Find<LayoutRect>() : nullptr;

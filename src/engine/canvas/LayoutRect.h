@@ -44,10 +44,7 @@ public:
 
     // Anchoring. Changing the anchors or the pivot keeps the anchored position and the size delta.
 
-    Vector2 AnchorMin() const { return _anchorMin; }
-    Vector2 AnchorMax() const { return _anchorMax; }
     LayoutRect& SetAnchors(Vector2 min, Vector2 max);
-    LayoutRect& SetAnchor(Vector2 point) { return SetAnchors(point, point); }
     Vector2 Pivot() const { return _pivot; }
     LayoutRect& SetPivot(Vector2 pivot);
 
@@ -79,7 +76,6 @@ public:
     Rect LocalRect() const { return {-_size * _pivot, _size * (1.0F - _pivot)}; }
     // The upright box around it in another object's space.
     Rect BoundsIn(const SceneObject& space) const;
-    Vector3 WorldCenter() const;
     // The parent object's rectangle, if it has one.
     LayoutRect* Parent() const;
 

@@ -34,7 +34,6 @@ public:
     void SurviveSceneChanges();
 
     const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     Layer RenderLayer() const { return _layer; }
