@@ -10,7 +10,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/text/Font.h"
 #include "engine/tween/Tweens.h"
 
 namespace Engine {
@@ -22,10 +21,6 @@ Application::Application(AppSettings settings, Log::Sink sink)
     Time::SetUnixTime(settings.unixTime);
     Context::Get<AppSettings>() = std::move(settings);
     KeyValueStore::Open();
-    if (Settings().output != Output::None) {
-        // Without its font the game must stop here, and not show screens with no words.
-        Font::Get();
-    }
     Graphics::Start();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/application/Application.h"
 #include "engine/render/gl/Display.h"
 #include "engine/render/sprites/SpriteCatalogue.h"
+#include "engine/text/Font.h"
 
 namespace Engine::Graphics {
 namespace {
@@ -19,6 +20,7 @@ void Start()
     if (HasOutput()) {
         // Missing content is found out before a window opens.
         SpriteCatalogue::Get();
+        Font::Get();
         Display::Get();
     }
 }
