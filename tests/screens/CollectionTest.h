@@ -15,12 +15,6 @@ using namespace Games::Scripts::UI;
 
 class CollectionTest : public GameTest {
 protected:
-    static constexpr int ARCHER = 1;
-    static constexpr int MAGE = 2;
-    static constexpr int BOMBER = 3;
-    static constexpr int GUNSLINGER = 4;
-    static constexpr int WITCH = 5;
-
     // Every hero gets the same plain figures, so that the tests hold however the game is tuned.
     void SetUp() override
     {

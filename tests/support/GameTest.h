@@ -10,6 +10,13 @@ namespace Testing {
 
 class GameTest : public testing::Test, public GameHarness {
 protected:
+    // The ids of the shipped heroes.
+    static constexpr int ARCHER = 1;
+    static constexpr int MAGE = 2;
+    static constexpr int BOMBER = 3;
+    static constexpr int GUNSLINGER = 4;
+    static constexpr int WITCH = 5;
+
     // A fixture that needs other settings changes them in its constructor.
     void SetUp() override { StartGame(); }
 

@@ -17,12 +17,6 @@ namespace Testing {
 
 class HeroTest : public BattleTest {
 protected:
-    static constexpr int ARCHER = 1;
-    static constexpr int MAGE = 2;
-    static constexpr int BOMBER = 3;
-    static constexpr int GUNSLINGER = 4;
-    static constexpr int WITCH = 5;
-
     void SetUp() override
     {
         BattleTest::SetUp();

@@ -6,8 +6,6 @@ namespace {
 
 using Core::Battle::BattleController;
 
-constexpr int ARCHER = 1;
-
 class BattleRoadTest : public RoadTest {
 protected:
     // Nothing was slain, which leaves only the gold for the level's number.

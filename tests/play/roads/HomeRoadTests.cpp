@@ -15,10 +15,6 @@ using namespace UI;
 using Core::Battle::BattleController;
 using Core::Battle::BattleState;
 
-constexpr int ARCHER = 1;
-constexpr int MAGE = 2;
-constexpr int BOMBER = 3;
-
 // One doubled reward pays for one of each, and for no second.
 constexpr int CASTLE_PRICE = 7;
 constexpr int WEAPON_PRICE = 30;

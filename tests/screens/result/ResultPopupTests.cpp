@@ -15,10 +15,6 @@ using namespace UI;
 using namespace UI::Popups;
 using enum CurrencyType;
 
-constexpr int ARCHER = 1;
-constexpr int MAGE = 2;
-constexpr int BOMBER = 3;
-
 class ResultPopupTest : public BattleScreensTest {
 protected:
     using Amounts = std::vector<int>;

@@ -7,9 +7,6 @@ namespace {
 
 using namespace UI::Popups;
 
-constexpr int ARCHER = 1;
-constexpr int BOMBER = 3;
-
 class UnpackCardTest : public BattleScreensTest {
 protected:
     UnpackCardPopup& Open()
