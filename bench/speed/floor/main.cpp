@@ -1,7 +1,8 @@
 // speed_floor FRAMES
 //
 // The least that any game must pay on this machine: SDL and OpenGL ES, one full-screen picture, and a thousand blended
-// quads in one call. Like the game under measurement it draws off screen, and waits for each frame to be finished.
+// quads in one call. Like the game under measurement it draws off screen, waits for its first picture to be finished,
+// and from then on for the frame before the one that it has just handed over.
 
 #include "speed/Probe.h"
 
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <iostream>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace Speed {
@@ -117,7 +119,10 @@ void UseVertices()
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
 }
 
-void DrawFrame(GLuint picture, GLuint sprite)
+constexpr GLuint64 LONGEST_FRAME_NS = 1'000'000'000;
+
+// Returns the fence of the frame, which the driver may still be drawing.
+GLsync DrawFrame(GLuint picture, GLuint sprite)
 {
     glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, picture);
@@ -125,7 +130,15 @@ void DrawFrame(GLuint picture, GLuint sprite)
     glEnable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, sprite);
     glDrawArrays(GL_TRIANGLES, QUAD_VERTICES, QUAD_COUNT * QUAD_VERTICES);
-    glFinish();
+    GLsync frame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    return frame;
+}
+
+void WaitFor(GLsync frame)
+{
+    glClientWaitSync(frame, 0, LONGEST_FRAME_NS);
+    glDeleteSync(frame);
 }
 
 void Measure(int frames)
@@ -137,13 +150,15 @@ void Measure(int frames)
     const GLuint picture = MakeTexture(WIDTH, HEIGHT, 255);
     const GLuint sprite = MakeTexture(QUAD_SIZE, QUAD_SIZE, 160);
 
-    DrawFrame(picture, sprite);
+    GLsync inFlight = DrawFrame(picture, sprite);
+    glClientWaitSync(inFlight, 0, LONGEST_FRAME_NS);
     Record("first_picture_at", NowMs());
     for (int frame = 0; frame < frames; ++frame) {
         const double start = NowMs();
-        DrawFrame(picture, sprite);
+        WaitFor(std::exchange(inFlight, DrawFrame(picture, sprite)));
         Record("frame_ms", NowMs() - start);
     }
+    WaitFor(inFlight);
     if (glGetError() != GL_NO_ERROR) {
         throw std::runtime_error("The driver refused to draw");
     }

@@ -13,6 +13,14 @@ namespace {
 // Leaves room for the title bar.
 constexpr float SHARE_OF_DESKTOP = 0.94F;
 constexpr float SMALLEST_SCALE = 1.0F / 6;
+// Far longer than any frame takes; a driver that has hung is not waited for beyond it.
+constexpr GLuint64 LONGEST_FRAME_NS = 1'000'000'000;
+
+void WaitFor(GLsync fence)
+{
+    glClientWaitSync(fence, 0, LONGEST_FRAME_NS);
+    glDeleteSync(fence);
+}
 
 Vector2 SizeThatFitsDesktop()
 {
@@ -21,6 +29,16 @@ Vector2 SizeThatFitsDesktop()
         return Screen::Size();
     }
     return Letterbox(Screen::Size(), Vector2(desktop.w, desktop.h) * SHARE_OF_DESKTOP).Area().Size();
+}
+
+// A driver that draws on the processor starts a thread for each core. The game's own thread makes the next frame while
+// the last one is being drawn, so it is left a core of its own, unless the player has chosen otherwise.
+void LeaveACoreToTheGame()
+{
+    const int cores = SDL_GetCPUCount();
+    if (cores > 2) {
+        SDL_setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), 0);
+    }
 }
 
 SDL_Window* OpenWindow(bool isOffscreen)
@@ -57,6 +75,7 @@ Window::Video::Video(bool isOffscreen)
         // Trying Wayland where there is none prints a complaint of its own.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
+    LeaveACoreToTheGame();
     const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 
@@ -87,6 +106,13 @@ Window::Window()
         SDL_SetWindowMinimumSize(_window.get(), smallest.x, smallest.y);
         // It may be refused; the loop keeps the pace either way.
         SDL_GL_SetSwapInterval(1);
+    }
+}
+
+Window::~Window()
+{
+    if (_frameInFlight != nullptr) {
+        WaitFor(static_cast<GLsync>(_frameInFlight));
     }
 }
 
@@ -132,11 +158,18 @@ Vector2 Window::ToScreen(Vector2 windowPoint) const
 
 void Window::Present()
 {
-    if (_isOffscreen) {
-        glFinish();
-    } else {
+    if (!_isOffscreen) {
         SDL_GL_SwapWindow(_window.get());
+        return;
     }
+    GLsync handedOver = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    if (_frameInFlight != nullptr) {
+        WaitFor(static_cast<GLsync>(_frameInFlight));
+    } else {
+        glClientWaitSync(handedOver, 0, LONGEST_FRAME_NS);
+    }
+    _frameInFlight = handedOver;
 }
 
 } // namespace Engine
