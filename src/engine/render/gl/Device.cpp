@@ -11,11 +11,10 @@ namespace Engine {
 namespace {
 
 // A driver that renders on the processor holds most of a kilobyte for each triangle until it has drawn it. A large
-// picture is therefore handed over in parts, of which one is drawn while the next is prepared. Each part waits for the
-// one before, so an ordinary picture goes whole.
+// picture is therefore handed over in parts, of which one is drawn while the next is prepared.
 class PartPacer final {
 public:
-    explicit PartPacer(std::size_t pictureTriangles) : _isWhole(pictureTriangles <= WHOLE_TRIANGLES) {}
+    PartPacer() = default;
     ~PartPacer() { glDeleteSync(_lastPart); }
     PartPacer(const PartPacer&) = delete;
     PartPacer& operator=(const PartPacer&) = delete;
@@ -23,7 +22,7 @@ public:
     // Before each draw call.
     void MakeRoomFor(std::size_t triangles)
     {
-        if (!_isWhole && _triangles > 0 && _triangles + triangles > PART_TRIANGLES) {
+        if (_triangles > 0 && _triangles + triangles > PART_TRIANGLES) {
             if (_lastPart != nullptr) {
                 glClientWaitSync(_lastPart, 0, LONGEST_WAIT_NS);
                 glDeleteSync(_lastPart);
@@ -37,10 +36,8 @@ public:
 
 private:
     static constexpr std::size_t PART_TRIANGLES = 2000;
-    static constexpr std::size_t WHOLE_TRIANGLES = 6000;
     static constexpr GLuint64 LONGEST_WAIT_NS = 100'000'000;
 
-    bool _isWhole;
     std::size_t _triangles = 0;
     GLsync _lastPart = nullptr;
 };
@@ -101,23 +98,19 @@ Picture ReadPicture(int width, int height)
 
 } // namespace
 
-Device::Streams::Streams()
-{
-    glBindVertexArray(vertexArray.Name());
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
-    DeclareAttribute(0, 2, GL_FLOAT, offsetof(TargetVertex, position));
-    DeclareAttribute(1, 2, GL_FLOAT, offsetof(TargetVertex, uv));
-    DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(TargetVertex, color));
-    DeclareAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(TargetVertex, secondColor));
-    DeclareAttribute(4, 3, GL_FLOAT, offsetof(TargetVertex, parameters));
-}
-
 Device::Device()
 {
     for (int shading = 0; shading < SHADING_COUNT; ++shading) {
         _programs.emplace_back(static_cast<Shading>(shading));
     }
+    glBindVertexArray(_vertexArray.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Name());
+    DeclareAttribute(0, 2, GL_FLOAT, offsetof(TargetVertex, position));
+    DeclareAttribute(1, 2, GL_FLOAT, offsetof(TargetVertex, uv));
+    DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(TargetVertex, color));
+    DeclareAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(TargetVertex, secondColor));
+    DeclareAttribute(4, 3, GL_FLOAT, offsetof(TargetVertex, parameters));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }
@@ -189,15 +182,11 @@ DrawStatistics Device::Draw(const Batcher& picture, Vector2 corner)
     for (const Batch& batch : picture.Batches()) {
         _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
     }
-    _lastStreams = (_lastStreams + 1) % _streams.size();
-    Streams& streams = _streams[_lastStreams];
-    glBindVertexArray(streams.vertexArray.Name());
-    glBindBuffer(GL_ARRAY_BUFFER, streams.vertexBuffer.Name());
-    Stream(GL_ARRAY_BUFFER, picture.Vertices(), streams.vertexCapacity);
-    Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices, streams.indexCapacity);
+    Stream(GL_ARRAY_BUFFER, picture.Vertices(), _vertexCapacity);
+    Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices, _indexCapacity);
 
     std::size_t first = 0;
-    PartPacer pacer(_indices.size() / 3);
+    PartPacer pacer;
     for (const Batch& batch : picture.Batches()) {
         pacer.MakeRoomFor(batch.indices.size() / 3);
         _programs[static_cast<std::size_t>(batch.key.shading)].Use(size);

@@ -8,7 +8,6 @@
 #include "engine/render/gl/TextureCache.h"
 #include "engine/render/sprites/Texture.h"
 
-#include <array>
 #include <deque>
 
 namespace Engine {
@@ -28,24 +27,15 @@ public:
 private:
     DrawStatistics Draw(const Batcher& picture, Vector2 corner);
 
-    // The buffers that a picture's vertices and indices are handed over in. There are two sets, used in turn, since
-    // the driver may still be drawing the last frame from one of them.
-    struct Streams {
-        Streams();
-
-        GlObject vertexArray{glGenVertexArrays, glDeleteVertexArrays};
-        GlObject vertexBuffer{glGenBuffers, glDeleteBuffers};
-        GlObject indexBuffer{glGenBuffers, glDeleteBuffers};
-        // In bytes.
-        std::size_t vertexCapacity = 0;
-        std::size_t indexCapacity = 0;
-    };
-
     std::deque<ShaderProgram> _programs;
     TextureCache _textures;
-    std::array<Streams, 2> _streams;
-    std::size_t _lastStreams = 0;
+    GlObject _vertexArray{glGenVertexArrays, glDeleteVertexArrays};
+    GlObject _vertexBuffer{glGenBuffers, glDeleteBuffers};
+    GlObject _indexBuffer{glGenBuffers, glDeleteBuffers};
     std::vector<std::uint32_t> _indices;
+    // Of the two buffers, in bytes.
+    std::size_t _vertexCapacity = 0;
+    std::size_t _indexCapacity = 0;
 
     // Stand-ins of an odd size, like the real ones, so that a driver prepares the same code for them.
     Texture _blankPage{.width = 3, .height = 3};
