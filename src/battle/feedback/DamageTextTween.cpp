@@ -17,6 +17,74 @@ float Spread(float amount)
     return Random::Range(-amount, amount);
 }
 
+// Where a number was spawned, and the top of its rise.
+struct Way {
+    Vector3 spot;
+    Vector3 peak;
+};
+
+// Up and growing, a pause, then back down to the spot while shrinking to nothing in half the time, driven by the
+// linear progress of the whole. Each leg starts from where the number is when it begins, as a sequence's steps would.
+class Flight final {
+public:
+    Flight(SceneObject& number, Way way, float peakScale, float moveDuration, float waitDuration)
+        : _number(&number),
+          _start(number.Position()),
+          _startScale(number.LocalScale()),
+          _spot(way.spot),
+          _peak(way.peak),
+          _peakScale(peakScale),
+          _moveDuration(moveDuration),
+          _fallStart(moveDuration + waitDuration)
+    {
+    }
+
+    float Duration() const { return _fallStart + _moveDuration; }
+
+    void operator()(float progress)
+    {
+        const float seconds = progress * Duration();
+        if (!_hasRisen) {
+            const float eased = Evaluate(Ease::OutQuad, Share(seconds, _moveDuration));
+            _number->SetPosition(eased == 1 ? _peak : Lerp(_start, _peak, eased));
+            _number->SetLocalScale(eased == 1 ? _peakScale : Lerp(_startScale, _peakScale, eased));
+            _hasRisen = eased == 1;
+        }
+        if (seconds + Time::TOLERANCE < _fallStart) {
+            return;
+        }
+        if (!std::exchange(_isFalling, true)) {
+            _fallFrom = _number->Position();
+            _shrinkFrom = _number->LocalScale();
+        }
+        const float falling = seconds - _fallStart;
+        const float fall = Evaluate(Ease::InQuad, Share(falling, _moveDuration / 2));
+        _number->SetPosition(fall == 1 ? _spot : Lerp(_fallFrom, _spot, fall));
+        if (!_hasShrunk) {
+            const float shrink = Evaluate(Ease::InQuad, Share(falling, _moveDuration / 2));
+            _number->SetLocalScale(shrink == 1 ? Vector3(0) : Lerp(_shrinkFrom, Vector3(0), shrink));
+            _hasShrunk = shrink == 1;
+        }
+    }
+
+private:
+    static float Share(float seconds, float duration) { return duration > 0 ? Clamp01(seconds / duration) : 1; }
+
+    SceneObject* _number;
+    Vector3 _start;
+    Vector3 _startScale;
+    Vector3 _spot;
+    Vector3 _peak;
+    Vector3 _peakScale;
+    float _moveDuration;
+    float _fallStart;
+    Vector3 _fallFrom{0};
+    Vector3 _shrinkFrom{0};
+    bool _hasRisen = false;
+    bool _isFalling = false;
+    bool _hasShrunk = false;
+};
+
 } // namespace
 
 void DamageTextTween::SpawnDamageText(Vector3 position, std::string_view text, Color color, bool isCrit)
@@ -31,14 +99,15 @@ void DamageTextTween::SpawnDamageText(Vector3 position, std::string_view text, C
     const float sideways = Spread(SIDEWAYS_SPREAD);
     const float scale = scaleFactor + Spread(SCALE_SPREAD);
 
+    const Way way{position, position + Vector3(sideways, rise, 0)};
+
     _sequence.Kill();
-    _sequence = Sequence(*this);
-    _sequence.Append(Tweens::Move(number, position + Vector3(sideways, rise, 0), moveDuration))
-        .Join(Tweens::Scale(number, scale, moveDuration))
-        .AppendInterval(waitDuration)
-        .Append(Tweens::Move(number, position, moveDuration).SetEase(Ease::InQuad))
-        .Join(Tweens::Scale(number, 0.0F, moveDuration / 2).SetEase(Ease::InQuad))
-        .OnComplete([this] { VelPool::DeSpawn(*this); });
+    const float duration = 2 * moveDuration + waitDuration;
+    _sequence =
+        Tweens::Custom(*this, duration,
+                       [this, &number, way, scale] { return Flight(number, way, scale, moveDuration, waitDuration); })
+            .SetEase(Ease::Linear)
+            .OnComplete([this] { VelPool::DeSpawn(*this); });
 }
 
 } // namespace Games::Scripts::Core::Battle

@@ -23,7 +23,8 @@ public:
 private:
     void WhenDisabled() override { _sequence.Kill(); }
 
-    Sequence _sequence;
+    // The whole flight as one tween: a crowd of numbers costs far less so than with a sequence of four each.
+    Tween _sequence;
 };
 
 } // namespace Games::Scripts::Core::Battle

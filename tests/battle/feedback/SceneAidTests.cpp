@@ -2,12 +2,14 @@
 #include "battle/capture/DragAndDropHandle.h"
 #include "battle/control/BattlePause.h"
 #include "battle/control/LayoutViewGearItem.h"
+#include "battle/feedback/DamageTextTween.h"
 #include "battle/feedback/EntityFadingOnHit.h"
 #include "battle/feedback/GetDamageEffect.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextRenderer.h"
 #include "support/EngineTest.h"
 
 namespace Testing {
@@ -33,6 +35,41 @@ TEST_F(SceneAids, TheDamageEffectPlaysOutOnceAndLeavesNoTrace)
     StepSeconds(0.15F);
     EXPECT_TRUE(IsNear(body.LocalScale(), Vector3(1)));
     EXPECT_EQ(picture.OwnMaterial()->GetColor(PropertyId::OverlayColor), Colors::CLEAR);
+}
+
+TEST_F(SceneAids, ADamageNumberRisesGrowsWaitsAndFallsBackShrinkingUntilItIsPutAway)
+{
+    SceneObject& object = SceneObject::Create("Number");
+    auto& number = object.Add<DamageTextTween>();
+    number.damageTextPrefab = object.Add<TextRenderer>();
+    const Vector3 spot(2, 3, 0);
+    number.SpawnDamageText(spot, "12", Colors::RED, true);
+    EXPECT_EQ(number.damageTextPrefab->Text(), "<sprite=0>12");
+
+    // Up for half a second, then still for one.
+    StepSeconds(0.52F);
+    const Vector3 peak = object.Position();
+    const Vector3 peakScale = object.LocalScale();
+    EXPECT_NEAR(peak.y - spot.y, 1, 0.25F + 1e-4F);
+    EXPECT_NEAR(peak.x, spot.x, 0.5F + 1e-4F);
+    EXPECT_NEAR(peakScale.x, 1.5F, 0.15F + 1e-4F);
+    EXPECT_EQ(peakScale, Vector3(peakScale.x));
+    StepSeconds(0.9F);
+    EXPECT_EQ(object.Position(), peak);
+    EXPECT_EQ(object.LocalScale(), peakScale);
+
+    // Down along an in-quad, shrunk to nothing after a quarter of a second.
+    StepSeconds(0.2F);
+    const float fallen = (peak.y - object.Position().y) / (peak.y - spot.y);
+    EXPECT_GT(fallen, 0.0F);
+    EXPECT_LT(fallen, 0.2F);
+    EXPECT_GT(object.LocalScale().x, 0.0F);
+    StepSeconds(0.15F);
+    EXPECT_EQ(object.LocalScale(), Vector3(0));
+    EXPECT_TRUE(object.IsActiveSelf());
+    StepSeconds(0.3F);
+    EXPECT_EQ(object.Position(), spot);
+    EXPECT_FALSE(object.IsActiveSelf());
 }
 
 TEST_F(SceneAids, AHitOverlaysAMaterialWithWhiteThatFades)
