@@ -58,7 +58,7 @@ public:
             _shrinkFrom = _number->LocalScale();
         }
         const float falling = seconds - _fallStart;
-        const float fall = Evaluate(Ease::InQuad, Share(falling, _moveDuration / 2));
+        const float fall = Evaluate(Ease::InQuad, Share(falling, _moveDuration));
         _number->SetPosition(fall == 1 ? _spot : Lerp(_fallFrom, _spot, fall));
         if (!_hasShrunk) {
             const float shrink = Evaluate(Ease::InQuad, Share(falling, _moveDuration / 2));
