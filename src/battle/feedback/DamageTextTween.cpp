@@ -46,8 +46,8 @@ public:
         const float seconds = progress * Duration();
         if (!_hasRisen) {
             const float eased = Evaluate(Ease::OutQuad, Share(seconds, _moveDuration));
-            _number->SetPosition(eased == 1 ? _peak : Lerp(_start, _peak, eased));
-            _number->SetLocalScale(eased == 1 ? _peakScale : Lerp(_startScale, _peakScale, eased));
+            _number->SetPosition(Eased(_start, _peak, eased));
+            _number->SetLocalScale(Eased(_startScale, _peakScale, eased));
             _hasRisen = eased == 1;
         }
         if (seconds + Time::TOLERANCE < _fallStart) {
@@ -59,16 +59,18 @@ public:
         }
         const float falling = seconds - _fallStart;
         const float fall = Evaluate(Ease::InQuad, Share(falling, _moveDuration));
-        _number->SetPosition(fall == 1 ? _spot : Lerp(_fallFrom, _spot, fall));
+        _number->SetPosition(Eased(_fallFrom, _spot, fall));
         if (!_hasShrunk) {
             const float shrink = Evaluate(Ease::InQuad, Share(falling, _moveDuration / 2));
-            _number->SetLocalScale(shrink == 1 ? Vector3(0) : Lerp(_shrinkFrom, Vector3(0), shrink));
+            _number->SetLocalScale(Eased(_shrinkFrom, Vector3(0), shrink));
             _hasShrunk = shrink == 1;
         }
     }
 
 private:
     static float Share(float seconds, float duration) { return duration > 0 ? Clamp01(seconds / duration) : 1; }
+    // Exactly the end once the ease is complete, as a tween ends.
+    static Vector3 Eased(Vector3 from, Vector3 to, float eased) { return eased == 1 ? to : Lerp(from, to, eased); }
 
     SceneObject* _number;
     Vector3 _start;

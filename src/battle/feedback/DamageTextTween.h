@@ -23,7 +23,7 @@ public:
 private:
     void WhenDisabled() override { _sequence.Kill(); }
 
-    // The whole flight as one tween: a crowd of numbers costs far less so than with a sequence of four each.
+    // The whole flight as one tween, which costs a crowd of numbers far less than a sequence of four tweens each.
     Tween _sequence;
 };
 
