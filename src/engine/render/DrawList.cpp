@@ -14,7 +14,7 @@ namespace {
 constexpr float INVISIBLE = 0.5F / 255;
 
 // In texels a pixel: beyond this one filtered sample misses texels, and thin lines begin to flicker.
-constexpr float SHRUNK = 1.7F;
+constexpr float SHRUNK = 2.0F;
 // Spreads the four samples of a shrunk sprite from none at its own size to a texel each way at a quarter of it.
 constexpr float REACH_PER_TEXEL = 1.0F / 3;
 
