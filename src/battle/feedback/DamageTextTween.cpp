@@ -35,15 +35,17 @@ public:
           _peak(way.peak),
           _peakScale(peakScale),
           _moveDuration(moveDuration),
-          _fallStart(moveDuration + waitDuration)
+          _fallStart(moveDuration + waitDuration),
+          _duration(Duration(moveDuration, waitDuration))
     {
     }
 
-    float Duration() const { return _fallStart + _moveDuration; }
+    // Up, the pause, and down.
+    static float Duration(float moveDuration, float waitDuration) { return 2 * moveDuration + waitDuration; }
 
     void operator()(float progress)
     {
-        const float seconds = progress * Duration();
+        const float seconds = progress * _duration;
         if (!_hasRisen) {
             const float eased = Evaluate(Ease::OutQuad, Share(seconds, _moveDuration));
             _number->SetPosition(Eased(_start, _peak, eased));
@@ -80,6 +82,7 @@ private:
     Vector3 _peakScale;
     float _moveDuration;
     float _fallStart;
+    float _duration;
     Vector3 _fallFrom{0};
     Vector3 _shrinkFrom{0};
     bool _hasRisen = false;
@@ -104,9 +107,8 @@ void DamageTextTween::SpawnDamageText(Vector3 position, std::string_view text, C
     const Way way{position, position + Vector3(sideways, rise, 0)};
 
     _sequence.Kill();
-    const float duration = 2 * moveDuration + waitDuration;
     _sequence =
-        Tweens::Custom(*this, duration,
+        Tweens::Custom(*this, Flight::Duration(moveDuration, waitDuration),
                        [this, &number, way, scale] { return Flight(number, way, scale, moveDuration, waitDuration); })
             .SetEase(Ease::Linear)
             .OnComplete([this] { VelPool::DeSpawn(*this); });
