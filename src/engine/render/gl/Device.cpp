@@ -11,10 +11,16 @@ namespace Engine {
 namespace {
 
 // A driver that renders on the processor holds most of a kilobyte for each triangle until it has drawn it. A large
-// picture is therefore handed over in parts, of which one is drawn while the next is prepared.
+// picture is therefore handed over in parts, of which one is drawn while the next is prepared. Yet each part costs
+// such a driver time of its own: a battle cut into parts of 2000 triangles takes a sixth longer to draw than whole. So
+// a picture goes over whole when it fits beside what the driver may still hold of the last one.
 class PartPacer final {
 public:
-    PartPacer() = default;
+    // `held` is how many triangles of the last picture the driver may not have drawn yet.
+    PartPacer(std::size_t pictureTriangles, std::size_t held)
+        : _partTriangles(pictureTriangles + held <= MOST_HELD_TRIANGLES ? pictureTriangles : PART_TRIANGLES)
+    {
+    }
     ~PartPacer() { glDeleteSync(_lastPart); }
     PartPacer(const PartPacer&) = delete;
     PartPacer& operator=(const PartPacer&) = delete;
@@ -22,7 +28,7 @@ public:
     // Before each draw call.
     void MakeRoomFor(std::size_t triangles)
     {
-        if (_triangles > 0 && _triangles + triangles > PART_TRIANGLES) {
+        if (_triangles > 0 && _triangles + triangles > _partTriangles) {
             if (_lastPart != nullptr) {
                 glClientWaitSync(_lastPart, 0, LONGEST_WAIT_NS);
                 glDeleteSync(_lastPart);
@@ -34,10 +40,16 @@ public:
         _triangles += triangles;
     }
 
+    // Once the whole picture is handed over, the driver may still hold its last part.
+    std::size_t LastPartTriangles() const { return _triangles; }
+
 private:
+    // Room for most pictures of a full battle beside the one before, and as much memory as the game can spare.
+    static constexpr std::size_t MOST_HELD_TRIANGLES = 12000;
     static constexpr std::size_t PART_TRIANGLES = 2000;
     static constexpr GLuint64 LONGEST_WAIT_NS = 100'000'000;
 
+    std::size_t _partTriangles;
     std::size_t _triangles = 0;
     GLsync _lastPart = nullptr;
 };
@@ -186,7 +198,7 @@ DrawStatistics Device::Draw(const Batcher& picture, Vector2 corner)
     Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices, _indexCapacity);
 
     std::size_t first = 0;
-    PartPacer pacer;
+    PartPacer pacer(_indices.size() / 3, _heldTriangles);
     for (const Batch& batch : picture.Batches()) {
         pacer.MakeRoomFor(batch.indices.size() / 3);
         _programs[static_cast<std::size_t>(batch.key.shading)].Use(size);
@@ -196,6 +208,7 @@ DrawStatistics Device::Draw(const Batcher& picture, Vector2 corner)
                        BufferOffset(first * sizeof(std::uint32_t)));
         first += batch.indices.size();
     }
+    _heldTriangles = pacer.LastPartTriangles();
     return {static_cast<int>(picture.Batches().size()), static_cast<int>(first / 3), _textures.Bytes()};
 }
 

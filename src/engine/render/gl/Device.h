@@ -36,6 +36,8 @@ private:
     // Of the two buffers, in bytes.
     std::size_t _vertexCapacity = 0;
     std::size_t _indexCapacity = 0;
+    // Of the last picture, those that the driver may not have drawn yet.
+    std::size_t _heldTriangles = 0;
 
     // Stand-ins of an odd size, like the real ones, so that a driver prepares the same code for them.
     Texture _blankPage{.width = 3, .height = 3};
