@@ -52,8 +52,8 @@ std::size_t CountPooled(const SceneObject& object, bool isFree = false)
 {
     isFree = isFree || (!object.IsActiveSelf() && VelPoolers::Instance().GetKeyFromClone(object));
     std::size_t count = isFree || object.Name().ends_with(VelPoolers::SUFFIX) ? 1 : 0;
-    for (const auto& child : object.Children()) {
-        count += CountPooled(*child, isFree);
+    for (const SceneObject& child : object.Children()) {
+        count += CountPooled(child, isFree);
     }
     return count;
 }

@@ -39,9 +39,9 @@ protected:
     Events Shown() const
     {
         Events names;
-        for (const auto& screen : stage->screens.Object().Children()) {
-            if (UiGroup::AlphaOf(*screen) > 0) {
-                names.push_back(screen->Name());
+        for (const SceneObject& screen : stage->screens.Object().Children()) {
+            if (UiGroup::AlphaOf(screen) > 0) {
+                names.push_back(screen.Name());
             }
         }
         return names;

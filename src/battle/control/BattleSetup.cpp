@@ -13,9 +13,9 @@ void ReturnChildrenToPool(const SceneObject* holder)
     }
     // Each one that is returned leaves the holder's list.
     std::vector<SceneObject*> inUse;
-    for (const auto& child : holder->Children()) {
-        if (child->IsActiveSelf()) {
-            inUse.push_back(child.get());
+    for (SceneObject& child : holder->Children()) {
+        if (child.IsActiveSelf()) {
+            inUse.push_back(&child);
         }
     }
     for (SceneObject* object : inUse) {

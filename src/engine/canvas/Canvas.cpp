@@ -65,9 +65,9 @@ void DrawTree(const Canvas& canvas, const SceneObject& object, const Inherited& 
             }
         }
     }
-    for (const auto& child : object.Children()) {
-        if (child->IsActiveSelf() && child->Find<Canvas>() == nullptr) {
-            DrawTree(canvas, *child, inherited, list);
+    for (SceneObject& child : object.Children()) {
+        if (child.IsActiveSelf() && child.Find<Canvas>() == nullptr) {
+            DrawTree(canvas, child, inherited, list);
         }
     }
 }

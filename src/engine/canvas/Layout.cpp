@@ -27,9 +27,9 @@ void Layout::RebuildTree(SceneObject& object, bool includesHidden)
     if (!includesHidden && UiGroup::AlphaOf(object) == 0) {
         return;
     }
-    for (const auto& child : object.Children()) {
-        if (child->IsActiveSelf()) {
-            RebuildTree(*child, includesHidden);
+    for (SceneObject& child : object.Children()) {
+        if (child.IsActiveSelf()) {
+            RebuildTree(child, includesHidden);
         }
     }
     if (const Label* label = object.Find<Label>()) {
@@ -44,8 +44,8 @@ void Layout::RebuildTree(SceneObject& object, bool includesHidden)
 void Layout::Apply()
 {
     _items.clear();
-    for (const auto& child : Object().Children()) {
-        LayoutRect* item = child->IsActiveSelf() ? child->Find<LayoutRect>() : nullptr;
+    for (const SceneObject& child : Object().Children()) {
+        LayoutRect* item = child.IsActiveSelf() ? child.Find<LayoutRect>() : nullptr;
         if (item != nullptr && !item->ignoresLayout) {
             _items.push_back(item);
         }

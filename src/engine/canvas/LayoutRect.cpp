@@ -145,8 +145,8 @@ bool LayoutRect::HasObjectMoved() const
 
 void LayoutRect::ReanchorChildren() const
 {
-    for (const auto& child : Object().Children()) {
-        if (auto* rect = child->Find<LayoutRect>()) {
+    for (const SceneObject& child : Object().Children()) {
+        if (auto* rect = child.Find<LayoutRect>()) {
             rect->SetAnchoredPosition(rect->AnchoredPosition());
         }
     }

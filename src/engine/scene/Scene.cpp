@@ -20,15 +20,15 @@ SceneObject& Scene::AddObject(std::string name)
 SceneObject& Scene::Adopt(std::unique_ptr<SceneObject> root)
 {
     root->_scene = this;
-    return *_roots.emplace_back(std::move(root));
+    return _roots.Add(std::move(root));
 }
 
 void Scene::Wake()
 {
     _isAwake = true;
     std::vector<Component*> woken;
-    for (const auto& root : _roots) {
-        root->CollectActivityChanges(woken);
+    for (SceneObject& root : _roots) {
+        root.CollectActivityChanges(woken);
     }
     SceneObject::RefreshAll(woken);
 }
@@ -98,8 +98,8 @@ std::vector<SceneObject*> Roots()
 {
     std::vector<SceneObject*> roots;
     const auto collect = [&roots](const Scene& scene) {
-        for (const auto& root : scene.Roots()) {
-            roots.push_back(root.get());
+        for (SceneObject& root : scene.Roots()) {
+            roots.push_back(&root);
         }
     };
     for (const auto& scene : World::Get().LoadedScenes()) {

@@ -10,7 +10,7 @@ public:
     explicit Scene(std::string name);
 
     const std::string& Name() const { return _name; }
-    const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return _roots; }
+    const ChildList& Roots() const { return _roots; }
     SceneObject& AddObject(std::string name);
 
     // False while its builder runs: nothing in it is active until all of it stands.
@@ -24,7 +24,7 @@ private:
     void Wake();
 
     std::string _name;
-    std::vector<std::unique_ptr<SceneObject>> _roots;
+    ChildList _roots;
     bool _isAwake = false;
 };
 

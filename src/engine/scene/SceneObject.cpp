@@ -16,7 +16,7 @@ SceneObject& SceneObject::Create(std::string name)
 
 SceneObject& SceneObject::AddChild(std::string name)
 {
-    SceneObject& child = *_children.emplace_back(std::make_unique<SceneObject>(std::move(name)));
+    SceneObject& child = _children.Add(std::make_unique<SceneObject>(std::move(name)));
     child._parent = this;
     child._layer = _layer;
     child._isActiveInHierarchy = _isActiveInHierarchy;
@@ -64,8 +64,8 @@ void SceneObject::CollectActivityChanges(std::vector<Component*>& changed)
     for (const auto& component : _components) {
         changed.push_back(component.get());
     }
-    for (const auto& child : _children) {
-        child->CollectActivityChanges(changed);
+    for (SceneObject& child : _children) {
+        child.CollectActivityChanges(changed);
     }
 }
 
@@ -76,8 +76,8 @@ SceneObject& SceneObject::Root()
 
 SceneObject* SceneObject::FindDescendant(std::string_view name) const
 {
-    for (const auto& child : _children) {
-        if (SceneObject* found = child->_name == name ? child.get() : child->FindDescendant(name)) {
+    for (SceneObject& child : _children) {
+        if (SceneObject* found = child._name == name ? &child : child.FindDescendant(name)) {
             return found;
         }
     }
@@ -89,17 +89,14 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const
     return this == &ancestor || (_parent != nullptr && _parent->IsWithin(ancestor));
 }
 
-SceneObject::List& SceneObject::Siblings() const
+ChildList& SceneObject::Siblings() const
 {
     return _parent != nullptr ? _parent->_children : _scene->_roots;
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach()
 {
-    List& siblings = Siblings();
-    const auto place = siblings.begin() + SiblingIndex();
-    std::unique_ptr<SceneObject> self = std::move(*place);
-    siblings.erase(place);
+    std::unique_ptr<SceneObject> self = Siblings().Take(*this);
     _parent = nullptr;
     _scene = nullptr;
     return self;
@@ -118,7 +115,7 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep)
     const Vector3 scale = WorldScale();
 
     if (parent != nullptr) {
-        parent->_children.push_back(Detach());
+        parent->_children.Add(Detach());
         _parent = parent;
     } else {
         Scene& scene = *Root()._scene;
@@ -144,34 +141,28 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep)
 
 int SceneObject::SiblingIndex() const
 {
-    const List& siblings = Siblings();
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get) - siblings.begin());
+    return Siblings().IndexOf(*this);
 }
 
 void SceneObject::SetSiblingIndex(int index)
 {
-    List& siblings = Siblings();
-    const auto from = siblings.begin() + SiblingIndex();
-    const auto to = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
-    if (from < to) {
-        std::rotate(from, from + 1, to + 1);
-    } else {
-        std::rotate(to, from, from + 1);
-    }
+    Siblings().Move(*this, index);
 }
 
 void SceneObject::SetAsLastSibling()
 {
-    SetSiblingIndex(static_cast<int>(Siblings().size()));
+    ChildList& siblings = Siblings();
+    siblings.Add(siblings.Take(*this));
 }
 
 void SceneObject::ForEachInTree(const std::function<void(SceneObject&)>& visit, Search search)
 {
     visit(*this);
-    // NOLINTNEXTLINE(modernize-loop-convert): a visit may add children, which grows the list.
-    for (std::size_t i = 0; i < _children.size(); ++i) {
-        if (search == Search::IncludeInactive || _children[i]->_isActiveSelf) {
-            _children[i]->ForEachInTree(visit, search);
+    // By index, since a visit may add children.
+    for (int i = 0; i < _children.Count(); ++i) {
+        SceneObject& child = _children.At(i);
+        if (search == Search::IncludeInactive || child._isActiveSelf) {
+            child.ForEachInTree(visit, search);
         }
     }
 }
@@ -198,8 +189,8 @@ void SceneObject::SetLocalScale(Vector3 scale)
 void SceneObject::InvalidatePlacement()
 {
     if (!std::exchange(_isPlacementStale, true)) {
-        for (const auto& child : _children) {
-            child->InvalidatePlacement();
+        for (SceneObject& child : _children) {
+            child.InvalidatePlacement();
         }
     }
 }

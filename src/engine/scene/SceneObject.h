@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/math/Affine.h"
+#include "engine/scene/ChildList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 
@@ -47,9 +48,9 @@ public:
 
     SceneObject* Parent() const { return _parent; }
     SceneObject& Root();
-    const std::vector<std::unique_ptr<SceneObject>>& Children() const { return _children; }
-    int ChildCount() const { return static_cast<int>(_children.size()); }
-    SceneObject& Child(int index) const { return *_children.at(static_cast<std::size_t>(index)); }
+    const ChildList& Children() const { return _children; }
+    int ChildCount() const { return _children.Count(); }
+    SceneObject& Child(int index) const { return _children.At(index); }
     // The first descendant of that name, depth first.
     SceneObject* FindDescendant(std::string_view name) const;
     // Whether this is `ancestor` or lies under it.
@@ -158,15 +159,15 @@ public:
     }
 
 private:
+    friend class ChildList;
     friend class ObjectTemplate;
     friend class Scene;
     friend class World;
-    using List = std::vector<std::unique_ptr<SceneObject>>;
 
     Component& Attach(std::unique_ptr<Component> component);
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
-    List& Siblings() const;
+    ChildList& Siblings() const;
     std::unique_ptr<SceneObject> Detach();
     void InvalidatePlacement();
 
@@ -181,7 +182,8 @@ private:
 
     SceneObject* _parent = nullptr;
     Scene* _scene = nullptr; // of a root only
-    List _children;
+    ChildList _children;
+    std::size_t _place = 0; // in the list of its siblings
     std::vector<std::unique_ptr<Component>> _components;
 
     Vector3 _localPosition{0};

@@ -130,10 +130,10 @@ void World::DestroyEverything()
 // A parting callback may make new objects, so this goes on until none is left.
 void World::DestroyRoots(Scene& scene)
 {
-    while (!scene.Roots().empty()) {
+    while (!scene.Roots().IsEmpty()) {
         std::vector<SceneObject*> roots;
-        for (const auto& root : scene.Roots()) {
-            roots.push_back(root.get());
+        for (SceneObject& root : scene.Roots()) {
+            roots.push_back(&root);
         }
         DestroyNow(roots);
     }

@@ -124,8 +124,8 @@ void HomeCastleScreen::WhenCreated()
 void HomeCastleScreen::BuildTrack()
 {
     SceneObject& container = nodesContainer->Object();
-    for (const auto& child : container.Children()) {
-        child->Destroy();
+    for (SceneObject& child : container.Children()) {
+        child.Destroy();
     }
     nodes.clear();
 

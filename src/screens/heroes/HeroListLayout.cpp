@@ -7,7 +7,7 @@ namespace {
 
 int CountCards(const GridLayout& grid)
 {
-    const auto isShown = [](const auto& card) { return card->IsActiveSelf(); };
+    const auto isShown = [](const SceneObject& card) { return card.IsActiveSelf(); };
     return static_cast<int>(std::ranges::count_if(grid.Object().Children(), isShown));
 }
 

@@ -149,6 +149,72 @@ TEST_F(SceneTest, ANewParentKeepsEitherPlacementAndCarriesItsChildren)
     EXPECT_THROW(child.SetParent(&child.AddChild("grandchild")), std::logic_error);
 }
 
+// The names of the children in order, as a walk, the indices and the index of each one tell them.
+std::string Order(const SceneObject& parent)
+{
+    std::string walked;
+    for (const SceneObject& child : parent.Children()) {
+        walked += child.Name();
+    }
+    std::string indexed;
+    for (int i = 0; i < parent.ChildCount(); ++i) {
+        indexed += parent.Child(i).Name();
+        EXPECT_EQ(parent.Child(i).SiblingIndex(), i);
+    }
+    EXPECT_EQ(walked, indexed);
+    return walked;
+}
+
+TEST_F(SceneTest, ChildrenKeepTheirOrderWhileOthersComeAndGo)
+{
+    SceneObject& parent = SceneObject::Create("parent");
+    SceneObject& elsewhere = SceneObject::Create("elsewhere");
+    std::vector<SceneObject*> children;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) {
+        children.push_back(&parent.AddChild(name));
+    }
+    const auto child = [&children](char name) -> SceneObject& {
+        return *children[static_cast<std::size_t>(name - 'a')];
+    };
+
+    child('b').SetParent(&elsewhere);
+    child('d').SetParent(&elsewhere);
+    EXPECT_EQ(parent.ChildCount(), 4);
+    EXPECT_EQ(Order(parent), "acef");
+
+    child('b').SetParent(&parent);
+    child('f').SetAsFirstSibling();
+    child('a').SetSiblingIndex(2);
+    EXPECT_EQ(Order(parent), "fcaeb");
+    child('c').SetAsLastSibling();
+    EXPECT_EQ(Order(parent), "faebc");
+
+    // Walking the children while some of them leave meets each of the others once.
+    std::string met;
+    for (SceneObject& one : parent.Children()) {
+        met += one.Name();
+        if (one.Name() == "a" || one.Name() == "b") {
+            one.SetParent(&elsewhere);
+        }
+    }
+    EXPECT_EQ(met, "faebc");
+    EXPECT_EQ(Order(parent), "fec");
+    EXPECT_EQ(Order(elsewhere), "dab");
+
+    // Many leaving and joining, as a pool's holder sees them, leave the order that the moves imply.
+    for (int round = 0; round < 50; ++round) {
+        child('f').SetParent(&elsewhere);
+        child('e').SetParent(&elsewhere);
+        child('f').SetParent(&parent);
+        child('e').SetParent(&parent);
+    }
+    EXPECT_EQ(Order(parent), "cfe");
+    EXPECT_EQ(Order(elsewhere), "dab");
+    child('c').SetParent(nullptr);
+    EXPECT_EQ(Scenes::Active().Roots().Count(), 3);
+    EXPECT_EQ(child('c').SiblingIndex(), 2);
+}
+
 TEST_F(SceneTest, ARestartLeavesNothingOfTheLastRun)
 {
     static const StaticSignal<> signal;

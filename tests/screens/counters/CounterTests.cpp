@@ -15,8 +15,8 @@ protected:
     static std::string Shown()
     {
         std::string names;
-        for (const auto& counter : Manager().Object().Children()) {
-            names += counter->IsActiveSelf() ? counter->Name() + " " : "";
+        for (const SceneObject& counter : Manager().Object().Children()) {
+            names += counter.IsActiveSelf() ? counter.Name() + " " : "";
         }
         return names;
     }

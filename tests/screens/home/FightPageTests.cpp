@@ -36,9 +36,9 @@ protected:
     static std::string Track()
     {
         std::string track;
-        for (const auto& child : FightPage().nodeContainer->Children()) {
-            const Sprite sprite = child->Get<Image>().sprite;
-            if (child->IsActiveSelf() && sprite) {
+        for (const SceneObject& child : FightPage().nodeContainer->Children()) {
+            const Sprite sprite = child.Get<Image>().sprite;
+            if (child.IsActiveSelf() && sprite) {
                 track += sprite == FightPage().activeNodeSprite ? '#' : '.';
             }
         }
