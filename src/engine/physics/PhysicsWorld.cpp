@@ -7,6 +7,8 @@
 #include "engine/physics/Volume.h"
 
 #include <malloc.h>
+#include <ranges>
+#include <span>
 
 namespace Engine {
 namespace {
@@ -16,6 +18,47 @@ void NotifyEntered(const Collider& listener, Collider& other)
 {
     if (listener.IsActiveAndEnabled() && other.IsActiveAndEnabled()) {
         Guarded([&] { listener.OnEntered.Dispatch(other); });
+    }
+}
+
+// Calls `near` once for every two volumes whose spans overlap along the axis on which the volumes lie furthest apart,
+// the one that comes first in the list first. It is what keeps a battle of hundreds of shots from testing every two.
+template <class Near>
+void ForEachNearPair(std::span<const Volume> volumes, const Near& near)
+{
+    if (volumes.empty()) {
+        return;
+    }
+    int axis = 0;
+    float widest = -1;
+    for (int candidate = 0; candidate < 3; ++candidate) {
+        const auto [lowest, highest] = std::ranges::minmax(
+            volumes | std::views::transform([candidate](const Volume& v) { return v.center[candidate]; }));
+        if (highest - lowest > widest) {
+            axis = candidate;
+            widest = highest - lowest;
+        }
+    }
+
+    struct Span {
+        float start;
+        float end;
+        std::size_t index;
+    };
+    std::vector<Span> spans;
+    spans.reserve(volumes.size());
+    for (std::size_t i = 0; i < volumes.size(); ++i) {
+        const float center = volumes[i].center[axis];
+        // What is not a number touches nothing.
+        if (const Span span{center - volumes[i].reach, center + volumes[i].reach, i}; span.start <= span.end) {
+            spans.push_back(span);
+        }
+    }
+    std::ranges::sort(spans, {}, &Span::start);
+    for (auto one = spans.begin(); one != spans.end(); ++one) {
+        for (auto next = one + 1; next != spans.end() && next->start <= one->end; ++next) {
+            near(std::min(one->index, next->index), std::max(one->index, next->index));
+        }
     }
 }
 
@@ -79,25 +122,30 @@ void PhysicsWorld::NotifyTriggers()
         volumes.push_back(Volume::Of(*collider));
     }
 
-    std::vector<std::pair<Collider*, Collider*>> entered;
-    for (std::size_t i = 0; i < _colliders.size(); ++i) {
-        Collider& trigger = *_colliders[i];
-        for (std::size_t j = 0; trigger.isTrigger && j < _colliders.size(); ++j) {
-            Collider& other = *_colliders[j];
-            const bool isTestedElsewhere = j <= i && other.isTrigger;
-            if (isTestedElsewhere || &other.Object() == &trigger.Object() || !volumes[i].Touches(volumes[j])) {
-                continue;
-            }
-            const Overlap overlap = std::minmax({trigger.Serial(), other.Serial()});
-            _overlaps.push_back(overlap);
-            if (!std::ranges::binary_search(earlier, overlap)) {
-                entered.emplace_back(&trigger, &other);
-            }
+    // The trigger and the other, by their places in the list. Of two triggers, the one enabled first.
+    std::vector<std::pair<std::size_t, std::size_t>> entered;
+    ForEachNearPair(volumes, [&](std::size_t first, std::size_t second) {
+        const std::size_t trigger = _colliders[first]->isTrigger ? first : second;
+        const std::size_t other = trigger == first ? second : first;
+        if (!_colliders[trigger]->isTrigger || &_colliders[trigger]->Object() == &_colliders[other]->Object()
+            || !volumes[trigger].Touches(volumes[other])) {
+            return;
         }
-    }
+        const Overlap overlap = std::minmax({_colliders[trigger]->Serial(), _colliders[other]->Serial()});
+        _overlaps.push_back(overlap);
+        if (!std::ranges::binary_search(earlier, overlap)) {
+            entered.emplace_back(trigger, other);
+        }
+    });
     std::ranges::sort(_overlaps);
+    std::ranges::sort(entered);
 
+    // A listener may disable colliders, which takes them out of the list.
+    std::vector<std::pair<Collider*, Collider*>> toTell;
     for (const auto& [trigger, other] : entered) {
+        toTell.emplace_back(_colliders[trigger], _colliders[other]);
+    }
+    for (const auto& [trigger, other] : toTell) {
         NotifyEntered(*trigger, *other);
         NotifyEntered(*other, *trigger);
     }

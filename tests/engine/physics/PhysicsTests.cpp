@@ -106,6 +106,34 @@ TEST_F(PhysicsTest, TriggerTellsBothSidesOnceForEachEntry)
     EXPECT_EQ(told.size(), 4U);
 }
 
+TEST_F(PhysicsTest, TriggersAmongManyAreToldOfEachEntryInTheOrderOfTheirEnabling)
+{
+    constexpr int PAIRS = 12;
+    std::vector<std::string> told;
+    const auto place = [&told](const std::string& name, Vector3 position, bool isTrigger) {
+        Collider& collider = Place(Sphere{}, position);
+        collider.isTrigger = isTrigger;
+        collider.OnEntered.AddListener(
+            [&told, name](Collider& other) { told.push_back(name + ">" + other.Object().Tag()); });
+        collider.Object().SetTag(name);
+    };
+    for (int i = 0; i < PAIRS; ++i) {
+        place("target" + std::to_string(i), {0, 3.0F * static_cast<float>(i), 0}, false);
+    }
+    // Enabled from the far end, so that their order along the row is not the order of their enabling.
+    for (int i = PAIRS - 1; i >= 0; --i) {
+        place("shot" + std::to_string(i), {0.3F, 3.0F * static_cast<float>(i) + 0.2F, 0}, true);
+    }
+    Step(1);
+
+    std::vector<std::string> expected;
+    for (int i = PAIRS - 1; i >= 0; --i) {
+        expected.push_back("shot" + std::to_string(i) + ">target" + std::to_string(i));
+        expected.push_back("target" + std::to_string(i) + ">shot" + std::to_string(i));
+    }
+    EXPECT_EQ(told, expected);
+}
+
 TEST_F(PhysicsTest, TriggerThatIsSpentByItsFirstHitMeetsNoOther)
 {
     Collider& shot = Place(Sphere{}, {0, 0, 0});
