@@ -36,6 +36,9 @@ void SceneObject::SurviveSceneChanges()
 void SceneObject::SetActive(bool active)
 {
     if (std::exchange(_isActiveSelf, active) != active) {
+        if (_watcher != nullptr) {
+            _watcher->WhenActiveSelfChanged(*this);
+        }
         RefreshActivity();
     }
 }

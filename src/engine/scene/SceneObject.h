@@ -20,6 +20,22 @@ enum class Keep { WorldPlacement, LocalPlacement };
 
 enum class Search { ActiveOnly, IncludeInactive };
 
+class SceneObject;
+
+// Hears of every change of an object's own active flag, and of the object's end. It must outlive what it watches, or
+// let go of it first.
+class ObjectWatcher {
+public:
+    virtual void WhenActiveSelfChanged(SceneObject& object) = 0;
+    virtual void WhenEnding(SceneObject& object) = 0;
+
+protected:
+    ObjectWatcher() = default;
+    ~ObjectWatcher() = default;
+    ObjectWatcher(const ObjectWatcher&) = default;
+    ObjectWatcher& operator=(const ObjectWatcher&) = default;
+};
+
 class SceneObject final : public Tracked {
 public:
     // Objects come from `Create`, `AddChild`, `Scene::AddObject` or a template.
@@ -42,7 +58,10 @@ public:
 
     bool IsActiveSelf() const { return _isActiveSelf; }
     bool IsActiveInHierarchy() const { return _isActiveInHierarchy; }
+    // The watcher hears of the change before any component does.
     void SetActive(bool active);
+    // An object has one watcher at most; null lets go.
+    void SetWatcher(ObjectWatcher* watcher) { _watcher = watcher; }
 
     // Hierarchy
 
@@ -195,6 +214,7 @@ private:
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;
     bool _isDormant = false; // while it is being built or destroyed
+    ObjectWatcher* _watcher = nullptr;
 };
 
 } // namespace Engine

@@ -156,7 +156,10 @@ void World::DestroyNow(const std::vector<SceneObject*>& objects)
     }
     std::vector<std::unique_ptr<SceneObject>> freed;
     for (SceneObject* object : objects) {
-        object->ForEachInTree([](const SceneObject& ending) {
+        object->ForEachInTree([](SceneObject& ending) {
+            if (ending._watcher != nullptr) {
+                ending._watcher->WhenEnding(ending);
+            }
             ending.EndLife();
             for (const auto& component : ending._components) {
                 component->EndLife();

@@ -158,22 +158,16 @@ SceneObject* VelPoolers::ParentOrHolder(SceneObject* parent, ObjectTemplate pref
 
 SceneObject* VelPoolers::TakeFree(ObjectTemplate prefab)
 {
-    const auto pool = _gameObjectPools.find(prefab);
-    if (pool == _gameObjectPools.end()) {
+    if (_hasLost.erase(prefab) > 0) {
+        CleanNullEntries(prefab);
+    }
+    const auto free = _free.find(prefab);
+    if (free == _free.end() || free->second.empty()) {
         return nullptr;
     }
-    for (const Handle<SceneObject>& clone : pool->second) {
-        // A blast takes dozens of clones from a list of hundreds, which is not worth a second walk for each.
-        if (!clone) {
-            CleanNullEntries(prefab);
-            return TakeFree(prefab);
-        }
-        if (!clone->IsActiveSelf()) {
-            ++_origins.at(clone.Get()).reuseCount;
-            return clone.Get();
-        }
-    }
-    return nullptr;
+    SceneObject& clone = *free->second.begin()->second;
+    ++_origins.at(&clone).reuseCount;
+    return &clone;
 }
 
 SceneObject& VelPoolers::MakeClone(ObjectTemplate prefab, SceneObject* parent, bool worldPositionStays)
@@ -185,8 +179,42 @@ SceneObject& VelPoolers::MakeClone(ObjectTemplate prefab, SceneObject* parent, b
 SceneObject& VelPoolers::Enrol(ObjectTemplate prefab, SceneObject& clone)
 {
     _gameObjectPools[prefab].emplace_back(clone);
-    _origins[&clone] = {clone.Life(), prefab};
+    _origins[&clone] = {clone.Life(), prefab, 0, ++_madeCount};
+    clone.SetWatcher(this);
+    if (!clone.IsActiveSelf()) {
+        _free[prefab].emplace(_madeCount, &clone);
+    }
     return clone;
+}
+
+void VelPoolers::WhenActiveSelfChanged(SceneObject& clone)
+{
+    if (const Origin* origin = FindOrigin(clone)) {
+        if (clone.IsActiveSelf()) {
+            _free[origin->prefab].erase(origin->madeAs);
+        } else {
+            _free[origin->prefab].emplace(origin->madeAs, &clone);
+        }
+    }
+}
+
+void VelPoolers::WhenEnding(SceneObject& clone)
+{
+    if (const Origin* origin = FindOrigin(clone)) {
+        _free[origin->prefab].erase(origin->madeAs);
+        _hasLost.insert(origin->prefab);
+    }
+}
+
+VelPoolers::~VelPoolers()
+{
+    for (const auto& [prefab, clones] : _gameObjectPools) {
+        for (const Handle<SceneObject>& clone : clones) {
+            if (clone) {
+                clone->SetWatcher(nullptr);
+            }
+        }
+    }
 }
 
 bool VelPoolers::Forget(SceneObject& clone)
@@ -196,7 +224,9 @@ bool VelPoolers::Forget(SceneObject& clone)
         return false;
     }
     std::erase(_gameObjectPools.at(prefab), Handle<SceneObject>(clone));
+    _free[prefab].erase(_origins.at(&clone).madeAs);
     _origins.erase(&clone);
+    clone.SetWatcher(nullptr);
     return true;
 }
 

@@ -1,17 +1,26 @@
 // The registry behind `VelPool`: the clones of each template, and the holder under which the free ones wait. A clone is
 // free exactly when its own active flag is off. A scene manager, made by the first spawn.
+//
+// It watches its clones, so that it always knows the free ones and never has to walk a list of hundreds in use.
 #pragma once
 
 #include "foundation/singletons/MonoSingleton.h"
 
+#include <cstdint>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 namespace Games::Scripts {
 
-class VelPoolers final : public MonoSingleton<VelPoolers> {
+class VelPoolers final : public MonoSingleton<VelPoolers>, private ObjectWatcher {
 public:
     static constexpr std::string_view SUFFIX = "_Pool";
+
+    VelPoolers() = default;
+    ~VelPoolers() override;
+    VelPoolers(const VelPoolers&) = delete;
+    VelPoolers& operator=(const VelPoolers&) = delete;
 
     // `VelPool` says where each form places the clone.
     SceneObject& Spawn(ObjectTemplate prefab, SceneObject* parent, bool worldPositionStays);
@@ -47,7 +56,11 @@ private:
         Lifeline clone; // tells the clone from a later object at the same address
         ObjectTemplate prefab;
         unsigned reuseCount = 0;
+        std::uint64_t madeAs = 0; // its place among all the clones ever made
     };
+
+    void WhenActiveSelfChanged(SceneObject& clone) override;
+    void WhenEnding(SceneObject& clone) override;
 
     const Origin* FindOrigin(const SceneObject& clone) const;
     SceneObject& HolderOf(ObjectTemplate prefab);
@@ -61,6 +74,11 @@ private:
     std::map<ObjectTemplate, std::vector<Handle<SceneObject>>> _gameObjectPools;
     std::map<ObjectTemplate, Handle<SceneObject>> _parentPools;
     std::unordered_map<const SceneObject*, Origin> _origins;
+    std::uint64_t _madeCount = 0;
+    // The free clones of each template, in the order of their making.
+    std::map<ObjectTemplate, std::map<std::uint64_t, SceneObject*>> _free;
+    // Templates that have lost a clone since their last spawn.
+    std::set<ObjectTemplate> _hasLost;
 };
 
 } // namespace Games::Scripts

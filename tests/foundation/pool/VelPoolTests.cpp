@@ -1,6 +1,8 @@
 #include "foundation/pool/PooledUse.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
+
 namespace Games::Scripts {
 namespace {
 
@@ -42,6 +44,42 @@ TEST_F(VelPoolTest, HandsOutTheOldestFreeCloneWhicheverFormAsks)
     EXPECT_EQ(&VelPool::Spawn(_component).Object(), &first);
     EXPECT_EQ(&VelPool::Spawn(_object), &second.Object());
     EXPECT_TRUE(second.IsActiveAndEnabled());
+}
+
+TEST_F(VelPoolTest, KnowsEveryFreeCloneHoweverItWasFreed)
+{
+    SceneObject& hidden = SceneObject::Create("Hidden");
+    std::vector<SceneObject*> clones;
+    for (int i = 0; i < 5; ++i) {
+        clones.push_back(&VelPool::Spawn(_object, &hidden));
+    }
+    hidden.SetActive(false);
+
+    // Freed in another order than they were made: by returning, by other code, and with no active parent around.
+    VelPool::DeSpawn(*clones[3]);
+    clones[4]->SetActive(false);
+    clones[1]->SetActive(false);
+    EXPECT_EQ(&VelPool::Spawn(_object), clones[1]);
+    EXPECT_EQ(&VelPool::Spawn(_object), clones[3]);
+
+    // A free clone that is destroyed is never handed out.
+    clones[4]->SetParent(&SceneObject::Create("Doomed"));
+    clones[4]->Parent()->Destroy();
+    Step();
+    SceneObject& made = VelPool::Spawn(_object);
+    EXPECT_TRUE(std::ranges::find(clones, &made) == clones.end());
+    EXPECT_TRUE(made.IsActiveSelf());
+}
+
+TEST_F(VelPoolTest, ACloneOutlivesTheRegistryThatMadeIt)
+{
+    SceneObject& elsewhere = SceneObject::Create("Elsewhere");
+    SceneObject& clone = VelPool::Spawn(_object, &elsewhere);
+    Registry().Destroy();
+    Step();
+
+    clone.SetActive(false);
+    EXPECT_NE(&VelPool::Spawn(_object), &clone);
 }
 
 TEST_F(VelPoolTest, EachFormPlacesAReusedCloneInItsOwnWay)
