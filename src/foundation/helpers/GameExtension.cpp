@@ -3,7 +3,10 @@
 #include "foundation/helpers/NumberText.h"
 #include "foundation/time/Executors.h"
 
+#include <fmt/compile.h>
 #include <fmt/core.h>
+
+#include <array>
 
 namespace Games::Scripts::GameExtension {
 namespace {
@@ -92,9 +95,13 @@ std::string FormatDmg(float value)
     if (value < 1) {
         return "1";
     }
-    // Only the digits that a float really has take part, so 2.4999998 counts as the 2.5 that was meant.
-    const std::string significant = NumberText::General(value, NumberText::FLOAT_DIGITS);
-    return fmt::format("{:.0f}", std::round(NumberText::Parse<double>(significant)));
+    // Only the digits that a float really has take part, so 2.4999998 counts as the 2.5 that was meant. A burst of
+    // hits shows a hundred numbers in a frame, so the formats are compiled and the digits stay on the stack.
+    std::array<char, 32> digits{};
+    const char* digitsEnd =
+        fmt::format_to_n(digits.data(), digits.size(), FMT_COMPILE("{:.{}G}"), value, NumberText::FLOAT_DIGITS).out;
+    return fmt::format(FMT_COMPILE("{:.0f}"),
+                       std::round(NumberText::Parse<double>(std::string_view(digits.data(), digitsEnd))));
 }
 
 void LookAtDirection(SceneObject& object, Vector2 direction)
