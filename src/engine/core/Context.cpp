@@ -3,18 +3,13 @@
 #include <stdexcept>
 
 namespace Engine {
-namespace {
-
-Context* current = nullptr;
-
-} // namespace
 
 Context::Context()
 {
-    if (current != nullptr) {
+    if (_current != nullptr) {
         throw std::logic_error("Only one application can run at a time");
     }
-    current = this;
+    _current = this;
 }
 
 Context::~Context()
@@ -25,7 +20,7 @@ Context::~Context()
         _madeOrder.pop_back();
         const std::shared_ptr<void> ending = std::move(_states[slot]);
     }
-    current = nullptr;
+    _current = nullptr;
 }
 
 std::size_t Context::NewSlot()
@@ -34,22 +29,19 @@ std::size_t Context::NewSlot()
     return count++;
 }
 
-void* Context::Find(std::size_t slot)
+void Context::ThrowNotRunning()
 {
-    if (current == nullptr) {
-        throw std::logic_error("No application is running");
-    }
-    return slot < current->_states.size() ? current->_states[slot].get() : nullptr;
+    throw std::logic_error("No application is running");
 }
 
 void* Context::Keep(std::size_t slot, std::shared_ptr<void> state)
 {
-    if (slot >= current->_states.size()) {
-        current->_states.resize(slot + 1);
+    if (slot >= _current->_states.size()) {
+        _current->_states.resize(slot + 1);
     }
-    current->_states[slot] = std::move(state);
-    current->_madeOrder.push_back(slot);
-    return current->_states[slot].get();
+    _current->_states[slot] = std::move(state);
+    _current->_madeOrder.push_back(slot);
+    return _current->_states[slot].get();
 }
 
 } // namespace Engine

@@ -34,9 +34,19 @@ public:
     static std::size_t NewSlot();
 
 private:
-    static void* Find(std::size_t slot);
+    // Here, since a frame asks for the clocks alone a million times.
+    static void* Find(std::size_t slot)
+    {
+        if (_current == nullptr) {
+            ThrowNotRunning();
+        }
+        return slot < _current->_states.size() ? _current->_states[slot].get() : nullptr;
+    }
+
+    [[noreturn]] static void ThrowNotRunning();
     static void* Keep(std::size_t slot, std::shared_ptr<void> state);
 
+    static inline Context* _current = nullptr;
     std::vector<std::shared_ptr<void>> _states;
     std::vector<std::size_t> _madeOrder;
 };
