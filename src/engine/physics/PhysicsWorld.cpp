@@ -21,10 +21,17 @@ void NotifyEntered(const Collider& listener, Collider& other)
     }
 }
 
+// A volume's extent along the axis of a sweep.
+struct Span {
+    float start;
+    float end;
+    std::size_t index;
+};
+
 // Calls `near` once for every two volumes whose spans overlap along the axis on which the volumes lie furthest apart,
 // the one that comes first in the list first. It is what keeps a battle of hundreds of shots from testing every two.
 template <class Near>
-void ForEachNearPair(std::span<const Volume> volumes, const Near& near)
+void ForEachNearPair(std::span<const Volume> volumes, std::vector<Span>& spans, const Near& near)
 {
     if (volumes.empty()) {
         return;
@@ -40,13 +47,7 @@ void ForEachNearPair(std::span<const Volume> volumes, const Near& near)
         }
     }
 
-    struct Span {
-        float start;
-        float end;
-        std::size_t index;
-    };
-    std::vector<Span> spans;
-    spans.reserve(volumes.size());
+    spans.clear();
     for (std::size_t i = 0; i < volumes.size(); ++i) {
         const float center = volumes[i].center[axis];
         // What is not a number touches nothing.
@@ -64,7 +65,17 @@ void ForEachNearPair(std::span<const Volume> volumes, const Near& near)
 
 } // namespace
 
-PhysicsWorld::PhysicsWorld() = default;
+// What the search for overlaps works in, kept from frame to frame so that a frame allocates nothing for it.
+struct PhysicsWorld::Scratch {
+    std::vector<Overlap> earlier;
+    std::vector<Volume> volumes;
+    std::vector<Span> spans;
+    // The trigger and the other, by their places in the list.
+    std::vector<std::pair<std::size_t, std::size_t>> entered;
+    std::vector<std::pair<Collider*, Collider*>> toTell;
+};
+
+PhysicsWorld::PhysicsWorld() : _scratch(std::make_unique<Scratch>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld& PhysicsWorld::Get()
@@ -112,40 +123,41 @@ void PhysicsWorld::MoveBodies(float seconds)
 // Every frame rather than every step, so that a trigger on a shot is as exact as the frame rate allows.
 void PhysicsWorld::NotifyTriggers()
 {
-    const std::vector<Overlap> earlier = std::exchange(_overlaps, {});
+    Scratch& scratch = *_scratch;
+    std::swap(scratch.earlier, _overlaps);
+    _overlaps.clear();
     if (std::ranges::none_of(_colliders, &Collider::isTrigger)) {
         return;
     }
-    std::vector<Volume> volumes;
-    volumes.reserve(_colliders.size());
+    scratch.volumes.clear();
     for (const Collider* collider : _colliders) {
-        volumes.push_back(Volume::Of(*collider));
+        scratch.volumes.push_back(Volume::Of(*collider));
     }
 
-    // The trigger and the other, by their places in the list. Of two triggers, the one enabled first.
-    std::vector<std::pair<std::size_t, std::size_t>> entered;
-    ForEachNearPair(volumes, [&](std::size_t first, std::size_t second) {
+    // Of two triggers, the one enabled first is the trigger.
+    scratch.entered.clear();
+    ForEachNearPair(scratch.volumes, scratch.spans, [&](std::size_t first, std::size_t second) {
         const std::size_t trigger = _colliders[first]->isTrigger ? first : second;
         const std::size_t other = trigger == first ? second : first;
         if (!_colliders[trigger]->isTrigger || &_colliders[trigger]->Object() == &_colliders[other]->Object()
-            || !volumes[trigger].Touches(volumes[other])) {
+            || !scratch.volumes[trigger].Touches(scratch.volumes[other])) {
             return;
         }
         const Overlap overlap = std::minmax({_colliders[trigger]->Serial(), _colliders[other]->Serial()});
         _overlaps.push_back(overlap);
-        if (!std::ranges::binary_search(earlier, overlap)) {
-            entered.emplace_back(trigger, other);
+        if (!std::ranges::binary_search(scratch.earlier, overlap)) {
+            scratch.entered.emplace_back(trigger, other);
         }
     });
     std::ranges::sort(_overlaps);
-    std::ranges::sort(entered);
+    std::ranges::sort(scratch.entered);
 
     // A listener may disable colliders, which takes them out of the list.
-    std::vector<std::pair<Collider*, Collider*>> toTell;
-    for (const auto& [trigger, other] : entered) {
-        toTell.emplace_back(_colliders[trigger], _colliders[other]);
+    scratch.toTell.clear();
+    for (const auto& [trigger, other] : scratch.entered) {
+        scratch.toTell.emplace_back(_colliders[trigger], _colliders[other]);
     }
-    for (const auto& [trigger, other] : toTell) {
+    for (const auto& [trigger, other] : scratch.toTell) {
         NotifyEntered(*trigger, *other);
         NotifyEntered(*other, *trigger);
     }

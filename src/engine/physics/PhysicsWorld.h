@@ -48,6 +48,8 @@ private:
     std::vector<Overlap> _overlaps;
     // There only while some body is free to move.
     std::unique_ptr<Simulation> _simulation;
+    struct Scratch;
+    std::unique_ptr<Scratch> _scratch;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/World.h"
 
@@ -43,11 +44,28 @@ void SceneObject::SetActive(bool active)
     }
 }
 
+namespace {
+
+// Lists for the components whose activity changes, kept for reuse since a busy frame changes thousands. A callback may
+// change activity again, so every change that is under way has a list of its own.
+struct SpareLists {
+    std::vector<std::vector<Component*>> lists;
+};
+
+} // namespace
+
 void SceneObject::RefreshActivity()
 {
+    std::vector<std::vector<Component*>>& spare = Context::Get<SpareLists>().lists;
     std::vector<Component*> changed;
+    if (!spare.empty()) {
+        changed = std::move(spare.back());
+        spare.pop_back();
+    }
     CollectActivityChanges(changed);
     RefreshAll(changed);
+    changed.clear();
+    spare.push_back(std::move(changed));
 }
 
 void SceneObject::RefreshAll(const std::vector<Component*>& changed)
