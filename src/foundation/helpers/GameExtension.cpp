@@ -3,10 +3,10 @@
 #include "foundation/helpers/NumberText.h"
 #include "foundation/time/Executors.h"
 
-#include <fmt/compile.h>
 #include <fmt/core.h>
 
-#include <array>
+#include <cmath>
+#include <cstdint>
 
 namespace Games::Scripts::GameExtension {
 namespace {
@@ -95,13 +95,20 @@ std::string FormatDmg(float value)
     if (value < 1) {
         return "1";
     }
-    // Only the digits that a float really has take part, so 2.4999998 counts as the 2.5 that was meant. A burst of
-    // hits shows a hundred numbers in a frame, so the formats are compiled and the digits stay on the stack.
-    std::array<char, 32> digits{};
-    const char* digitsEnd =
-        fmt::format_to_n(digits.data(), digits.size(), FMT_COMPILE("{:.{}G}"), value, NumberText::FLOAT_DIGITS).out;
-    return fmt::format(FMT_COMPILE("{:.0f}"),
-                       std::round(NumberText::Parse<double>(std::string_view(digits.data(), digitsEnd))));
+    // Only the digits that a float really has take part, so 2.4999998 counts as the 2.5 that was meant: the value is
+    // rounded to seven significant digits, ties to even, and then to a whole number, halves away from zero.
+    static_assert(NumberText::FLOAT_DIGITS == 7);
+    if (value < 1e7F) {
+        // A burst of hits shows a hundred numbers in a frame, too many to write out and read back. With d decimals
+        // left for the seven digits, value × 10^d is exact in a double, so the first rounding is exact too.
+        double scale = 1e6;
+        for (double bound = 10; value >= bound && scale > 1; bound *= 10) {
+            scale /= 10;
+        }
+        return std::to_string(static_cast<std::int64_t>(std::round(std::nearbyint(value * scale) / scale)));
+    }
+    const std::string significant = NumberText::General(value, NumberText::FLOAT_DIGITS);
+    return fmt::format("{:.0f}", std::round(NumberText::Parse<double>(significant)));
 }
 
 void LookAtDirection(SceneObject& object, Vector2 direction)

@@ -25,8 +25,20 @@ TEST_F(GameExtensionTest, ShortensAmounts)
 
 TEST_F(GameExtensionTest, RoundsDamageAwayFromZero)
 {
-    const TextCases cases{{-3, "0"},   {0, "0"},          {0.4F, "1"},       {1.5F, "2"},
-                          {2.5F, "3"}, {2.4999998F, "3"}, {1234.2F, "1234"}, {3e9F, "3000000000"}};
+    // Seven significant digits first, ties to even: 1234568.5 has eight.
+    const TextCases cases{{-3, "0"},
+                          {0, "0"},
+                          {0.4F, "1"},
+                          {1.5F, "2"},
+                          {2.5F, "3"},
+                          {2.4999998F, "3"},
+                          {9.9999996F, "10"},
+                          {1234.2F, "1234"},
+                          {99999.95F, "100000"},
+                          {1234567.5F, "1234568"},
+                          {1234568.5F, "1234568"},
+                          {12345678, "12345680"},
+                          {3e9F, "3000000000"}};
     for (const auto& [damage, text] : cases) {
         EXPECT_EQ(FormatDmg(damage), text);
     }
