@@ -38,9 +38,12 @@ protected:
     Brush MakeBrush(Sprite sprite, Color color = Colors::WHITE) const;
 
 private:
+    friend class Stage;
+
     MaterialRef _material;
     bool _isMaterialOwn = false;
     PropertyBlock _properties;
+    std::size_t _stagePlace = 0; // in the stage's list, while enabled
 };
 
 } // namespace Engine

@@ -31,6 +31,23 @@ TEST_F(DrawOrder, GoesByLayerThenOrderThenHeightOnTheFieldThenDepth)
     EXPECT_TRUE(Shows(RED));
 }
 
+TEST_F(DrawOrder, AmongEqualsTheOneEnabledLastIsOnTop)
+{
+    SpriteRenderer& red = Square(RED);
+    SpriteRenderer& green = Square(GREEN);
+    SpriteRenderer& blue = Square(BLUE);
+    EXPECT_TRUE(Shows(BLUE));
+    red.SetEnabled(false);
+    EXPECT_TRUE(Shows(BLUE));
+    blue.SetEnabled(false);
+    EXPECT_TRUE(Shows(GREEN));
+    red.SetEnabled(true);
+    EXPECT_TRUE(Shows(RED));
+    green.Object().SetActive(false);
+    green.Object().SetActive(true);
+    EXPECT_TRUE(Shows(GREEN));
+}
+
 TEST_F(DrawOrder, AGroupKeepsItsMembersTogetherWhileItIsEnabled)
 {
     auto& outer = Make<SortingGroup>();

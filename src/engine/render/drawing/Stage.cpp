@@ -39,12 +39,19 @@ void Stage::Remove(Camera& camera)
 
 void Stage::Add(Renderer& renderer)
 {
-    _renderers[&renderer] = ++_lastTicket;
+    renderer._stagePlace = _renderers.size();
+    _renderers.push_back({&renderer, ++_lastTicket});
 }
 
 void Stage::Remove(Renderer& renderer)
 {
-    _renderers.erase(&renderer);
+    const std::size_t place = renderer._stagePlace;
+    if (place >= _renderers.size() || _renderers[place].renderer != &renderer) {
+        return;
+    }
+    _renderers[place] = _renderers.back();
+    _renderers[place].renderer->_stagePlace = place;
+    _renderers.pop_back();
 }
 
 void Stage::Add(SortingGroup& group)

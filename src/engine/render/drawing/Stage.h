@@ -67,7 +67,13 @@ private:
     void PaintGroup(Ticket group, DrawList& list) const;
 
     std::vector<Camera*> _cameras;
-    std::unordered_map<Renderer*, Ticket> _renderers;
+    struct Enabled {
+        Renderer* renderer;
+        Ticket ticket;
+    };
+
+    // In no order, since the entries are sorted, and each renderer knows its place, since thousands come and go.
+    std::vector<Enabled> _renderers;
     std::unordered_map<const SceneObject*, Group> _groups;
     std::unordered_map<const SceneObject*, const Renderer*> _hosts;
     Ticket _lastTicket = NO_GROUP;
