@@ -39,6 +39,9 @@ auto FindSerial(const Components& components, std::uint64_t serial)
 Simulation::Simulation() : _configuration(PoolSizes())
 {
     _world.getSolverInfo().m_numIterations = SOLVER_ITERATIONS;
+    // Bodies that sink into each other are pushed apart by the contacts themselves, not by a second solve for the
+    // overlap alone: a heap of coins lies as still either way, and its step costs a quarter less.
+    _world.getSolverInfo().m_splitImpulse = 0;
     _dispatcher.setNearCallback(CollideNearPair);
     gDeactivationTime = CALM_TIME_BEFORE_SLEEP;
     _world.setForceUpdateAllAabbs(false);
