@@ -49,7 +49,10 @@ void Application::Step(double seconds)
     world.RunStarts();
     world.RunLateUpdates();
     Canvas::UpdateAll();
+    // The bodies move while the frame is drawn, and show where they have got to in the next.
+    Physics::BeginMoving();
     Graphics::DrawFrame();
+    Physics::FinishMoving();
 
     Routines::Resume(Routines::Phase::EndOfFrame);
     world.EndFrame();

@@ -45,4 +45,14 @@ void Update()
     PhysicsWorld::Get().Update(Time::DeltaTime());
 }
 
+void BeginMoving()
+{
+    PhysicsWorld::Get().BeginMoving(Time::DeltaTime());
+}
+
+void FinishMoving()
+{
+    PhysicsWorld::Get().FinishMoving();
+}
+
 } // namespace Engine::Physics

@@ -32,8 +32,11 @@ std::optional<RayHit> CastRay(Vector3 origin, Vector3 direction);
 // At first (0, -9.81, 0).
 void SetGravity(Vector3 gravity);
 
-// For the application: moves the bodies through this frame's scaled time, then tells the triggers what has entered.
+// For the application: tells the triggers what has entered them since the last frame.
 void Update();
+// For the application, around the drawing of a frame: the bodies move through the frame's scaled time meanwhile.
+void BeginMoving();
+void FinishMoving();
 
 } // namespace Physics
 } // namespace Engine

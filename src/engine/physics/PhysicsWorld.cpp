@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/Log.h"
+#include "engine/jobs/BackgroundJob.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/Simulation.h"
@@ -98,13 +99,16 @@ std::uint64_t PhysicsWorld::Add(PhysicsBody& body)
 void PhysicsWorld::Update(float seconds)
 {
     if (seconds > 0) {
-        MoveBodies(seconds);
         NotifyTriggers();
     }
 }
 
-void PhysicsWorld::MoveBodies(float seconds)
+void PhysicsWorld::BeginMoving(float seconds)
 {
+    FinishMoving();
+    if (seconds <= 0) {
+        return;
+    }
     if (std::ranges::all_of(_bodies, &PhysicsBody::IsKinematic)) {
         if (_simulation) {
             _simulation.reset();
@@ -117,7 +121,16 @@ void PhysicsWorld::MoveBodies(float seconds)
         _simulation = std::make_unique<Simulation>();
     }
     _simulation->Mirror(_bodies, _colliders, gravity);
-    _simulation->Advance(seconds);
+    _moving =
+        std::make_unique<BackgroundJob>([simulation = _simulation.get(), seconds] { simulation->Advance(seconds); });
+}
+
+void PhysicsWorld::FinishMoving()
+{
+    if (const std::unique_ptr<BackgroundJob> moving = std::move(_moving)) {
+        moving->Wait();
+        _simulation->Show();
+    }
 }
 
 // Every frame rather than every step, so that a trigger on a shot is as exact as the frame rate allows.

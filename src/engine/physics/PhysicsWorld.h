@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class BackgroundJob;
 class Collider;
 class PhysicsBody;
 class Simulation;
@@ -30,7 +31,13 @@ public:
     // In the order of their enabling.
     const std::vector<Collider*>& Colliders() const { return _colliders; }
 
+    // Tells the triggers what has entered them since the last frame.
     void Update(float seconds);
+    // The bodies move through the frame's time on a worker thread, while the frame is drawn. In between, the game
+    // must not run: nothing of the scene changes then, but nothing of the simulation may be touched either.
+    void BeginMoving(float seconds);
+    // Waits for the move, and shows the bodies where it has left them.
+    void FinishMoving();
 
     Vector3 gravity{0, -9.81F, 0};
 
@@ -38,7 +45,6 @@ private:
     // The serial numbers of two colliders, the lower first.
     using Overlap = std::pair<std::uint64_t, std::uint64_t>;
 
-    void MoveBodies(float seconds);
     void NotifyTriggers();
 
     std::vector<Collider*> _colliders;
@@ -50,6 +56,8 @@ private:
     std::unique_ptr<Simulation> _simulation;
     struct Scratch;
     std::unique_ptr<Scratch> _scratch;
+    // Last, so that a move in progress ends before anything that it works on.
+    std::unique_ptr<BackgroundJob> _moving;
 };
 
 } // namespace Engine

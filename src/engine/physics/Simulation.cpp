@@ -78,6 +78,10 @@ void Simulation::Advance(float seconds)
         }
         _world.stepSimulation(Physics::STEP, 0);
     }
+}
+
+void Simulation::Show()
+{
     for (auto& [serial, mover] : _moving) {
         mover.solid.Show(Clamp01(_unspentTime / Physics::STEP));
     }

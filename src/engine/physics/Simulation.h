@@ -14,8 +14,10 @@ public:
 
     // Adds, changes and removes solids until they match the scene. It comes before every `Advance`.
     void Mirror(std::span<PhysicsBody* const> bodies, std::span<Collider* const> colliders, Vector3 gravity);
-    // Takes as many whole steps as are due, and shows the bodies in between.
+    // Takes as many whole steps as are due. It touches nothing of the scene, so it may run on a worker thread.
     void Advance(float seconds);
+    // Places the bodies' objects between their last two steps.
+    void Show();
 
 private:
     // Both say whether something has gone that a sleeping body may have been resting on.

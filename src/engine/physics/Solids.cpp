@@ -61,13 +61,14 @@ void MovingSolid::Follow(std::span<const Collider* const> colliders, Vector3 gra
     if (std::exchange(_body._isChanged, false) || _gravity != gravity) {
         TakeSettings(gravity);
     }
+    _maxAngularSpeed = _body.maxAngularSpeed;
 }
 
 void MovingSolid::BeginStep()
 {
     _stepStart = SimulatedPose();
-    if (_rigid.getAngularVelocity().length() > _body.maxAngularSpeed) {
-        _rigid.setAngularVelocity(_rigid.getAngularVelocity().normalized() * _body.maxAngularSpeed);
+    if (_rigid.getAngularVelocity().length() > _maxAngularSpeed) {
+        _rigid.setAngularVelocity(_rigid.getAngularVelocity().normalized() * _maxAngularSpeed);
     }
 }
 

@@ -39,6 +39,7 @@ public:
     // Takes on whatever the game has done to the body or its object since the last frame.
     void Follow(std::span<const Collider* const> colliders, Vector3 gravity);
     void Wake() { _rigid.activate(); }
+    // Touches nothing of the scene.
     void BeginStep();
     // Places the object that far from where the last step began to where it ended.
     void Show(float share);
@@ -65,6 +66,8 @@ private:
     std::optional<Vector3> _shapedScale;
     btRigidBody _rigid;
 
+    // The body's, as the game had set it when the frame's steps began.
+    float _maxAngularSpeed = 0;
     Pose _stepStart;
     // Where it left the object. If that is elsewhere now, the game has moved it.
     std::optional<Pose> _shown;

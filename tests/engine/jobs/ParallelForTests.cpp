@@ -1,7 +1,10 @@
+#include "engine/jobs/BackgroundJob.h"
 #include "engine/jobs/NativeArray.h"
 #include "engine/jobs/ParallelFor.h"
 #include "engine/jobs/WorkerPool.h"
 #include "support/EngineTest.h"
+
+#include <atomic>
 
 namespace Testing {
 namespace {
@@ -38,6 +41,24 @@ TEST_F(ParallelForTest, JobThatNobodyWaitsForIsFinishedBeforeItsDataGoes)
         const ParallelFor job(marks.Length(), 8, [&marks](int index) { marks[index] = true; });
     }
     EXPECT_EQ(std::ranges::count(marks.Span(), true), 1000);
+}
+
+TEST_F(ParallelForTest, BackgroundJobRunsOnceWhileTheCallerGoesOnAndReportsItsFailure)
+{
+    std::atomic<int> runs = 0;
+    {
+        BackgroundJob job([&runs] { ++runs; });
+        job.Wait();
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(Context::Get<WorkerPool>().WorkerCount(), 1);
+    }
+    {
+        const BackgroundJob forgotten([&runs] { ++runs; });
+    }
+    EXPECT_EQ(runs, 2);
+
+    BackgroundJob broken([] { throw std::runtime_error("broken"); });
+    EXPECT_THROW(broken.Wait(), std::runtime_error);
 }
 
 } // namespace
