@@ -1,6 +1,6 @@
 // The children of an object, or the roots of a scene, in their order. An object leaves in constant time, since it only
-// leaves a gap behind: a pool's holder of two thousand effects would otherwise spend most of a busy frame shuffling its
-// list. The gaps close once they outnumber the objects, and whenever an index is asked for.
+// leaves a gap behind: a pool's holder of two thousand effects would otherwise spend a fifth of a busy battle searching
+// and closing up its list. The gaps close once they outnumber the objects, and whenever an index is asked for.
 #pragma once
 
 #include <cstddef>
@@ -22,7 +22,6 @@ public:
 
         Iterator() = default;
         SceneObject& operator*() const { return *_list->_places[_place]; }
-        SceneObject* operator->() const { return _list->_places[_place].get(); }
         Iterator& operator++();
         Iterator operator++(int);
         bool operator==(std::default_sentinel_t) const { return _place >= _list->_places.size(); }
