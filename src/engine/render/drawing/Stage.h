@@ -72,7 +72,8 @@ private:
         Ticket ticket;
     };
 
-    // In no order, since the entries are sorted, and each renderer knows its place, since thousands come and go.
+    // Unordered, since the entries are sorted anyway. Each renderer keeps its own place here, so that the thousands
+    // that a battle enables and disables come and go without a search.
     std::vector<Enabled> _renderers;
     std::unordered_map<const SceneObject*, Group> _groups;
     std::unordered_map<const SceneObject*, const Renderer*> _hosts;
