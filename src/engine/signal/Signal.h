@@ -5,6 +5,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/Handle.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -51,13 +52,21 @@ public:
     }
 
     void RemoveAllListeners() { _listeners.reset(); }
-    std::size_t ListenerCount() const { return _listeners ? _listeners->size() : 0; }
+
+    std::size_t ListenerCount() const
+    {
+        if (!_listeners) {
+            return 0;
+        }
+        return static_cast<std::size_t>(
+            std::ranges::count_if(*_listeners, [](const Listener& listener) { return !listener.IsGone(); }));
+    }
 
     void Dispatch(Payload... payload) const
     {
         if (const std::shared_ptr<const List> listeners = _listeners) {
             for (const Listener& listener : *listeners) {
-                if (!listener.owner.HasEnded()) {
+                if (!listener.IsGone()) {
                     listener.callback(payload...);
                 }
             }
@@ -67,12 +76,19 @@ public:
 private:
     using MethodKey = std::array<std::byte, 2 * sizeof(void*)>;
 
+    // One that was removed is left as a gap without a callback, so that removing does not move all that follow.
     struct Listener {
         ListenerId id;
         Lifeline owner;
         MethodKey method;
         Callback callback;
+
+        bool IsGone() const { return !callback || owner.HasEnded(); }
     };
+
+    // Gaps and listeners whose owners are gone are swept out when the list has doubled since the last sweep, which
+    // keeps adding cheap for a signal that thousands of short-lived objects listen to.
+    static constexpr std::size_t FIRST_SWEEP = 16;
 
     using List = std::vector<Listener>;
 
@@ -97,7 +113,10 @@ private:
     ListenerId Add(const Lifeline& owner, MethodKey method, Callback callback)
     {
         List& listeners = Edit();
-        std::erase_if(listeners, [](const Listener& listener) { return listener.owner.HasEnded(); });
+        if (listeners.size() >= _sweepAt) {
+            std::erase_if(listeners, [](const Listener& listener) { return listener.IsGone(); });
+            _sweepAt = std::max(FIRST_SWEEP, 2 * listeners.size());
+        }
         listeners.push_back({ListenerId{++_lastId}, owner, method, std::move(callback)});
         return listeners.back().id;
     }
@@ -107,14 +126,18 @@ private:
     {
         List& listeners = Edit();
         for (auto listener = listeners.end(); listener != listeners.begin();) {
-            if (matches(*--listener)) {
-                listeners.erase(listener);
+            if (--listener; listener->callback && matches(*listener)) {
+                *listener = {};
+                while (!listeners.empty() && !listeners.back().callback) {
+                    listeners.pop_back();
+                }
                 return;
             }
         }
     }
 
     std::shared_ptr<List> _listeners;
+    std::size_t _sweepAt = 0;
     unsigned _lastId = 0;
 };
 
