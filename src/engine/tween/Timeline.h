@@ -26,20 +26,15 @@ public:
     void Kill();
     void AddStep(float start, const std::shared_ptr<Timeline>& step);
 
+    // What every frame reads comes first, and close together: a busy frame plays thousands of timelines.
     Lifeline target;
+    double elapsed = 0;
     float duration = 0;
-    Begin begin;
-    Ease ease = Ease::OutQuad;
     float overshoot = DEFAULT_OVERSHOOT;
     int loops = 1;
+    Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
     Clock clock = Clock::Scaled;
-    Tween::Callback onStart;
-    Tween::Callback onUpdate;
-    Tween::Callback onComplete;
-
-    double elapsed = 0;
-    float lastAppendTime = 0;
     bool isPaused = false;
     bool isStep = false;
     bool isOver = false;
@@ -53,13 +48,20 @@ private:
     void Show(float timeInLoop);
     void Rewind();
 
-    Apply _apply;
-    std::vector<Step> _steps;
-    // How many of the first steps have finished in this loop.
-    std::size_t _stepsBehind = 0;
-    long _loop = 0;
     bool _hasStarted = false;
     bool _hasFinished = false;
+    long _loop = 0;
+    // How many of the first steps have finished in this loop.
+    std::size_t _stepsBehind = 0;
+    Apply _apply;
+    std::vector<Step> _steps;
+
+public:
+    Tween::Callback onUpdate;
+    Tween::Callback onStart;
+    Tween::Callback onComplete;
+    Begin begin;
+    float lastAppendTime = 0;
 };
 
 } // namespace Engine

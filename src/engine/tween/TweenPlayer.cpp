@@ -17,9 +17,15 @@ std::vector<std::shared_ptr<Timeline>>& Playing()
     return Context::Get<TweenPlayer>().timelines;
 }
 
-void Advance(Timeline& timeline)
+// The frame's time on either clock, read once for the thousands of timelines that a busy frame plays.
+struct FrameTime {
+    float scaled = Time::DeltaTime(Clock::Scaled);
+    float unscaled = Time::DeltaTime(Clock::Unscaled);
+};
+
+void Advance(Timeline& timeline, const FrameTime& frame)
 {
-    const float seconds = Time::DeltaTime(timeline.clock);
+    const float seconds = timeline.clock == Clock::Scaled ? frame.scaled : frame.unscaled;
     const bool standsStill = seconds == 0 && timeline.duration > 0;
     if (timeline.isStep || timeline.isPaused || standsStill) {
         return;
@@ -68,9 +74,10 @@ std::size_t PlayingCount()
 void Update()
 {
     auto& timelines = Playing();
+    const FrameTime frame;
     // NOLINTNEXTLINE(modernize-loop-convert): a callback may start tweens, which grows the list.
     for (std::size_t i = 0, count = timelines.size(); i < count; ++i) {
-        Advance(*timelines[i]);
+        Advance(*timelines[i], frame);
     }
     std::erase_if(timelines, [](const auto& timeline) { return timeline->isStep || !timeline->IsActive(); });
 }
