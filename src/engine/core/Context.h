@@ -28,7 +28,7 @@ public:
     static T& Get(std::size_t slot)
     {
         void* state = Find(slot);
-        return *static_cast<T*>(state != nullptr ? state : Keep(slot, std::make_shared<T>()));
+        return *static_cast<T*>(state != nullptr ? state : Make<T>(slot));
     }
 
     static std::size_t NewSlot();
@@ -41,6 +41,13 @@ private:
             ThrowNotRunning();
         }
         return slot < _current->_states.size() ? _current->_states[slot].get() : nullptr;
+    }
+
+    // Out of the way of the lookup, which is then short enough to cost next to nothing wherever it is inlined.
+    template <class T>
+    [[gnu::noinline, gnu::cold]] static void* Make(std::size_t slot)
+    {
+        return Keep(slot, std::make_shared<T>());
     }
 
     [[noreturn]] static void ThrowNotRunning();
