@@ -129,9 +129,20 @@ double ParticleEffect::NextBurstTime() const
     return _burstCount == 0 || repeats ? _emissionStart + static_cast<double>(_burstCount) * settings.duration : NEVER;
 }
 
-bool ParticleEffect::IsAnyPlaying() const
+bool ParticleEffect::IsAnyPlaying()
 {
-    return std::ranges::any_of(Object().FindAllInChildren<ParticleEffect>(), &ParticleEffect::IsPlaying);
+    // After a burst of impacts, a hundred or more of these wait at once for the last of their parts.
+    if (_stillPlaying && _stillPlaying->IsPlaying() && _stillPlaying->Object().IsWithin(Object())) {
+        return true;
+    }
+    _stillPlaying = nullptr;
+    for (ParticleEffect* effect : Object().FindAllInChildren<ParticleEffect>()) {
+        if (effect->IsPlaying()) {
+            _stillPlaying = effect;
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace Engine

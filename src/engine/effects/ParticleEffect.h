@@ -39,7 +39,7 @@ private:
     void Begin();
     void EmitUpTo(double time, float frameTime);
     double NextBurstTime() const;
-    bool IsAnyPlaying() const;
+    bool IsAnyPlaying();
 
     std::vector<Particle> _particles;
     // All times are on the effect's own clock, which runs only while it plays.
@@ -51,6 +51,8 @@ private:
     std::optional<Vector3> _lastPosition;
     bool _isPlaying = false;
     bool _hasPlayed = false;
+    // Once this effect is over, the one under it that was found still playing, which is asked first in the next frame.
+    Handle<ParticleEffect> _stillPlaying;
 };
 
 } // namespace Engine

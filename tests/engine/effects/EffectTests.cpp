@@ -41,6 +41,20 @@ TEST_F(ParticleTimingTest, FreesItsObjectWithItsLastChildAndLeavesTheGameAloneWh
     }
 }
 
+TEST_F(ParticleTimingTest, AChildTakenAwayNoLongerHoldsItsOldParent)
+{
+    ParticleEffect& effect = AddEffect({.burst = 1, .lifetime = {0.1F, 0.1F}});
+    effect.deactivatesWhenDone = true;
+    SceneObject& child = effect.Object().AddChild("Smoke");
+    child.Add<ParticleEffect>(ParticleSettings{.burst = 1, .lifetime = {5, 5}});
+    StepSeconds(1);
+    EXPECT_TRUE(effect.Object().IsActiveSelf());
+
+    child.SetParent(nullptr);
+    Step();
+    EXPECT_FALSE(effect.Object().IsActiveSelf());
+}
+
 TEST_F(ParticleTimingTest, WaitsForPlayWhichAlsoStartsItsChildrenEachOnItsOwnClock)
 {
     SceneObject& object = SceneObject::Create("Effect");
