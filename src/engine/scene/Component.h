@@ -60,14 +60,15 @@ private:
     void Refresh();
     void Retire();
 
+    // The flags first, beside the object: each frame's calls read them for every component.
     SceneObject* _object = nullptr;
-    CancellationSource _routines;
     FrameCall _update;
     FrameCall _lateUpdate;
     bool _isEnabled = true;
     bool _isCreated = false;
     bool _isRunning = false;
     bool _isStarted = false;
+    CancellationSource _routines;
 };
 
 } // namespace Engine

@@ -195,26 +195,25 @@ private:
     void CollectActivityChanges(std::vector<Component*>& changed);
     static void RefreshAll(const std::vector<Component*>& changed);
 
-    std::string _name;
-    std::string _tag;
-    Layer _layer = Layer::Default;
-
+    // What moving an object reads and writes comes first, and close together: a busy frame moves thousands of them.
     SceneObject* _parent = nullptr;
-    Scene* _scene = nullptr; // of a root only
-    ChildList _children;
-    std::size_t _place = 0; // in the list of its siblings
-    std::vector<std::unique_ptr<Component>> _components;
-
     Vector3 _localPosition{0};
-    Quaternion _localRotation;
     Vector3 _localScale{1};
-    mutable Affine _localToWorld;
     mutable bool _isPlacementStale = true;
-
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;
     bool _isDormant = false; // while it is being built or destroyed
+    Quaternion _localRotation;
+    ChildList _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    mutable Affine _localToWorld;
+
+    std::size_t _place = 0;  // in the list of its siblings
+    Scene* _scene = nullptr; // of a root only
     ObjectWatcher* _watcher = nullptr;
+    Layer _layer = Layer::Default;
+    std::string _name;
+    std::string _tag;
 };
 
 } // namespace Engine
