@@ -29,14 +29,14 @@ class Flight final {
 public:
     Flight(SceneObject& number, Way way, float peakScale, float moveDuration, float waitDuration)
         : _number(&number),
+          _moveDuration(moveDuration),
+          _fallStart(moveDuration + waitDuration),
+          _duration(Duration(moveDuration, waitDuration)),
           _start(number.Position()),
           _startScale(number.LocalScale()),
           _spot(way.spot),
           _peak(way.peak),
-          _peakScale(peakScale),
-          _moveDuration(moveDuration),
-          _fallStart(moveDuration + waitDuration),
-          _duration(Duration(moveDuration, waitDuration))
+          _peakScale(peakScale)
     {
     }
 
@@ -74,20 +74,21 @@ private:
     // Exactly the end once the ease is complete, as a tween ends.
     static Vector3 Eased(Vector3 from, Vector3 to, float eased) { return eased == 1 ? to : Lerp(from, to, eased); }
 
+    // Where the flight is comes first, which is all that a number waiting at its peak reads.
     SceneObject* _number;
+    float _moveDuration;
+    float _fallStart;
+    float _duration;
+    bool _hasRisen = false;
+    bool _isFalling = false;
+    bool _hasShrunk = false;
     Vector3 _start;
     Vector3 _startScale;
     Vector3 _spot;
     Vector3 _peak;
     Vector3 _peakScale;
-    float _moveDuration;
-    float _fallStart;
-    float _duration;
     Vector3 _fallFrom{0};
     Vector3 _shrinkFrom{0};
-    bool _hasRisen = false;
-    bool _isFalling = false;
-    bool _hasShrunk = false;
 };
 
 } // namespace

@@ -41,16 +41,17 @@ private:
     double NextBurstTime() const;
     bool IsAnyPlaying();
 
-    std::vector<Particle> _particles;
+    // What every frame reads comes first, right after the settings' clock: a burst of impacts plays hundreds at once.
+    bool _isPlaying = false;
+    bool _hasPlayed = false;
     // All times are on the effect's own clock, which runs only while it plays.
     double _now = 0;
-    double _emissionStart = 0;
     double _emissionEnd = 0;
+    std::vector<Particle> _particles;
+    double _emissionStart = 0;
     int _burstCount = 0;
     int _streamedCount = 0;
     std::optional<Vector3> _lastPosition;
-    bool _isPlaying = false;
-    bool _hasPlayed = false;
     // Once this effect is over, the one under it that was found still playing, which is asked first in the next frame.
     Handle<ParticleEffect> _stillPlaying;
 };
