@@ -17,7 +17,7 @@ float Spread(float amount)
     return Random::Range(-amount, amount);
 }
 
-// Where a number was spawned, and the top of its rise.
+// Where a number was spawned, and the top of its rise, both in the space of its parent.
 struct Way {
     Vector3 spot;
     Vector3 peak;
@@ -25,6 +25,8 @@ struct Way {
 
 // Up and growing, a pause, then back down to the spot while shrinking to nothing in half the time, driven by the
 // linear progress of the whole. Each leg starts from where the number is when it begins, as a sequence's steps would.
+// It flies in its parent's space, the pool's holder, which stays where it is: a burst keeps a thousand numbers in the
+// air, and that spares each of them turning the world into its parent's space every frame.
 class Flight final {
 public:
     Flight(SceneObject& number, Way way, float peakScale, float moveDuration, float waitDuration)
@@ -32,7 +34,7 @@ public:
           _moveDuration(moveDuration),
           _fallStart(moveDuration + waitDuration),
           _duration(Duration(moveDuration, waitDuration)),
-          _start(number.Position()),
+          _start(number.LocalPosition()),
           _startScale(number.LocalScale()),
           _spot(way.spot),
           _peak(way.peak),
@@ -48,7 +50,7 @@ public:
         const float seconds = progress * _duration;
         if (!_hasRisen) {
             const float eased = Evaluate(Ease::OutQuad, Share(seconds, _moveDuration));
-            _number->SetPosition(Eased(_start, _peak, eased));
+            _number->SetLocalPosition(Eased(_start, _peak, eased));
             _number->SetLocalScale(Eased(_startScale, _peakScale, eased));
             _hasRisen = eased == 1;
         }
@@ -56,12 +58,12 @@ public:
             return;
         }
         if (!std::exchange(_isFalling, true)) {
-            _fallFrom = _number->Position();
+            _fallFrom = _number->LocalPosition();
             _shrinkFrom = _number->LocalScale();
         }
         const float falling = seconds - _fallStart;
         const float fall = Evaluate(Ease::InQuad, Share(falling, _moveDuration));
-        _number->SetPosition(Eased(_fallFrom, _spot, fall));
+        _number->SetLocalPosition(Eased(_fallFrom, _spot, fall));
         if (!_hasShrunk) {
             const float shrink = Evaluate(Ease::InQuad, Share(falling, _moveDuration / 2));
             _number->SetLocalScale(Eased(_shrinkFrom, Vector3(0), shrink));
@@ -91,6 +93,12 @@ private:
     Vector3 _shrinkFrom{0};
 };
 
+Vector3 InParentSpace(const SceneObject& number, Vector3 point)
+{
+    const SceneObject* parent = number.Parent();
+    return parent != nullptr ? parent->LocalToWorld().InverseTransformPoint(point) : point;
+}
+
 } // namespace
 
 void DamageTextTween::SpawnDamageText(Vector3 position, std::string_view text, Color color, bool isCrit)
@@ -105,7 +113,7 @@ void DamageTextTween::SpawnDamageText(Vector3 position, std::string_view text, C
     const float sideways = Spread(SIDEWAYS_SPREAD);
     const float scale = scaleFactor + Spread(SCALE_SPREAD);
 
-    const Way way{position, position + Vector3(sideways, rise, 0)};
+    const Way way{number.LocalPosition(), InParentSpace(number, position + Vector3(sideways, rise, 0))};
 
     _sequence.Kill();
     _sequence =
