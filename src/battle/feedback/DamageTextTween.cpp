@@ -25,8 +25,8 @@ struct Way {
 
 // Up and growing, a pause, then back down to the spot while shrinking to nothing in half the time, driven by the
 // linear progress of the whole. Each leg starts from where the number is when it begins, as a sequence's steps would.
-// It flies in its parent's space, the pool's holder, which stays where it is: a burst keeps a thousand numbers in the
-// air, and that spares each of them turning the world into its parent's space every frame.
+// It flies in the space of its parent, a holder that stays where it is: a burst keeps a thousand numbers in the air,
+// and that spares each of them turning the world into its parent's space every frame.
 class Flight final {
 public:
     Flight(SceneObject& number, Way way, float peakScale, float moveDuration, float waitDuration)
