@@ -2,6 +2,8 @@
 
 #include "foundation/helpers/GameExtension.h"
 
+#include <utility>
+
 namespace Games::Scripts {
 
 SceneObject& VelPoolers::Spawn(ObjectTemplate prefab, SceneObject* parent, bool worldPositionStays)
@@ -158,16 +160,18 @@ SceneObject* VelPoolers::ParentOrHolder(SceneObject* parent, ObjectTemplate pref
 
 SceneObject* VelPoolers::TakeFree(ObjectTemplate prefab)
 {
-    if (_hasLost.erase(prefab) > 0) {
-        CleanNullEntries(prefab);
-    }
     const auto free = _free.find(prefab);
-    if (free == _free.end() || free->second.empty()) {
+    if (free == _free.end()) {
         return nullptr;
     }
-    SceneObject& clone = *free->second.begin()->second;
-    ++_origins.at(&clone).reuseCount;
-    return &clone;
+    if (std::exchange(free->second.hasLost, false)) {
+        CleanNullEntries(prefab);
+    }
+    SceneObject* clone = free->second.First();
+    if (clone != nullptr) {
+        ++_origins.at(clone).reuseCount;
+    }
+    return clone;
 }
 
 SceneObject& VelPoolers::MakeClone(ObjectTemplate prefab, SceneObject* parent, bool worldPositionStays)
@@ -179,10 +183,12 @@ SceneObject& VelPoolers::MakeClone(ObjectTemplate prefab, SceneObject* parent, b
 SceneObject& VelPoolers::Enrol(ObjectTemplate prefab, SceneObject& clone)
 {
     _gameObjectPools[prefab].emplace_back(clone);
-    _origins[&clone] = {clone.Life(), prefab, 0, ++_madeCount};
+    FreeClones& free = _free[prefab];
+    const std::size_t place = free.NewPlace();
+    _origins[&clone] = {clone.Life(), prefab, 0, &free, place};
     clone.SetWatcher(this);
     if (!clone.IsActiveSelf()) {
-        _free[prefab].emplace(_madeCount, &clone);
+        free.MarkFree(place, clone);
     }
     return clone;
 }
@@ -191,9 +197,9 @@ void VelPoolers::WhenActiveSelfChanged(SceneObject& clone)
 {
     if (const Origin* origin = FindOrigin(clone)) {
         if (clone.IsActiveSelf()) {
-            _free[origin->prefab].erase(origin->madeAs);
+            origin->free->MarkTaken(origin->place);
         } else {
-            _free[origin->prefab].emplace(origin->madeAs, &clone);
+            origin->free->MarkFree(origin->place, clone);
         }
     }
 }
@@ -201,8 +207,8 @@ void VelPoolers::WhenActiveSelfChanged(SceneObject& clone)
 void VelPoolers::WhenEnding(SceneObject& clone)
 {
     if (const Origin* origin = FindOrigin(clone)) {
-        _free[origin->prefab].erase(origin->madeAs);
-        _hasLost.insert(origin->prefab);
+        origin->free->MarkTaken(origin->place);
+        origin->free->hasLost = true;
     }
 }
 
@@ -224,7 +230,8 @@ bool VelPoolers::Forget(SceneObject& clone)
         return false;
     }
     std::erase(_gameObjectPools.at(prefab), Handle<SceneObject>(clone));
-    _free[prefab].erase(_origins.at(&clone).madeAs);
+    const Origin& origin = _origins.at(&clone);
+    origin.free->MarkTaken(origin.place);
     _origins.erase(&clone);
     clone.SetWatcher(nullptr);
     return true;

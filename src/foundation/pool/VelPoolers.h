@@ -4,11 +4,10 @@
 // It watches its clones, so that it always knows the free ones and never has to walk a list of hundreds in use.
 #pragma once
 
+#include "foundation/pool/FreeClones.h"
 #include "foundation/singletons/MonoSingleton.h"
 
-#include <cstdint>
 #include <map>
-#include <set>
 #include <unordered_map>
 
 namespace Games::Scripts {
@@ -56,7 +55,8 @@ private:
         Lifeline clone; // tells the clone from a later object at the same address
         ObjectTemplate prefab;
         unsigned reuseCount = 0;
-        std::uint64_t madeAs = 0; // its place among all the clones ever made
+        FreeClones* free = nullptr; // of its template
+        std::size_t place = 0;      // among the clones that its template has made
     };
 
     void WhenActiveSelfChanged(SceneObject& clone) override;
@@ -74,11 +74,8 @@ private:
     std::map<ObjectTemplate, std::vector<Handle<SceneObject>>> _gameObjectPools;
     std::map<ObjectTemplate, Handle<SceneObject>> _parentPools;
     std::unordered_map<const SceneObject*, Origin> _origins;
-    std::uint64_t _madeCount = 0;
-    // The free clones of each template, in the order of their making.
-    std::map<ObjectTemplate, std::map<std::uint64_t, SceneObject*>> _free;
-    // Templates that have lost a clone since their last spawn.
-    std::set<ObjectTemplate> _hasLost;
+    // Never erased, since each origin points to its template's.
+    std::map<ObjectTemplate, FreeClones> _free;
 };
 
 } // namespace Games::Scripts
