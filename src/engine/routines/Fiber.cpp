@@ -16,8 +16,7 @@ void Fiber::Poll(Routines::Phase phase)
         Stop();
         return;
     }
-    const bool beganThisFrame = waitFrame == Time::Frame();
-    if (wait->ResumePhase() != phase || (phase == Routines::Phase::Update && beganThisFrame)) {
+    if (waitPhase != phase || (phase == Routines::Phase::Update && waitFrame == Time::Frame())) {
         return;
     }
     // A condition is the game's code too: it may throw, or stop the very routine that holds it.

@@ -28,6 +28,8 @@ struct Fiber final {
     std::coroutine_handle<> waiting;
     Wait* wait = nullptr;
     std::uint64_t waitFrame = 0;
+    // The wait's, kept here so that the phase that does not resume it passes it by without a look at the wait itself.
+    Routines::Phase waitPhase = Routines::Phase::Update;
 };
 
 } // namespace Engine

@@ -11,6 +11,7 @@ void Wait::await_suspend(Routine::Frame routine)
     fiber.waiting = routine;
     fiber.wait = this;
     fiber.waitFrame = Time::Frame();
+    fiber.waitPhase = ResumePhase();
 }
 
 Seconds::Seconds(float duration, Clock clock) : _remaining(duration), _clock(clock) {}
