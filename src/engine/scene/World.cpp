@@ -4,6 +4,13 @@
 #include "engine/core/Log.h"
 
 namespace Engine {
+namespace {
+
+// A busy frame's update waits on memory more than on anything else, so each component is asked for a few turns before
+// its own, while those before it run.
+constexpr std::size_t FETCH_AHEAD = 4;
+
+} // namespace
 
 World::World()
 {
@@ -83,6 +90,9 @@ void World::CallEach(ComponentList& list, Component::FrameCall Component::* call
 {
     // NOLINTNEXTLINE(modernize-loop-convert): a callback may enable components, which grows the list.
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+        if (i + FETCH_AHEAD < count) {
+            __builtin_prefetch(list[i + FETCH_AHEAD].Get());
+        }
         Component* component = list[i].Get();
         if (component != nullptr && component->_isRunning) {
             Guarded([component, callback] { (component->*callback)(); });

@@ -17,6 +17,10 @@ std::vector<std::shared_ptr<Timeline>>& Playing()
     return Context::Get<TweenPlayer>().timelines;
 }
 
+// A busy frame's update waits on memory more than on anything else, so each timeline is asked for a few turns before
+// its own, while those before it play.
+constexpr std::size_t FETCH_AHEAD = 4;
+
 // The frame's time on either clock, read once for the thousands of timelines that a busy frame plays.
 struct FrameTime {
     float scaled = Time::DeltaTime(Clock::Scaled);
@@ -77,6 +81,9 @@ void Update()
     const FrameTime frame;
     // NOLINTNEXTLINE(modernize-loop-convert): a callback may start tweens, which grows the list.
     for (std::size_t i = 0, count = timelines.size(); i < count; ++i) {
+        if (i + FETCH_AHEAD < count) {
+            __builtin_prefetch(timelines[i + FETCH_AHEAD].get());
+        }
         Advance(*timelines[i], frame);
     }
     std::erase_if(timelines, [](const auto& timeline) { return timeline->isStep || !timeline->IsActive(); });
