@@ -7,20 +7,9 @@
 namespace Engine {
 
 BackgroundJob::BackgroundJob(std::function<void()> work)
-    : _work(std::make_shared<BatchQueue>(1, 1, [work = std::move(work)](int) { work(); }))
+    : Job(std::make_shared<BatchQueue>(1, 1, [work = std::move(work)](int) { work(); }))
 {
-    Context::Get<WorkerPool>().Share(_work, 1);
-}
-
-BackgroundJob::~BackgroundJob()
-{
-    _work->Finish();
-}
-
-void BackgroundJob::Wait()
-{
-    _work->Finish();
-    _work->ThrowFailure();
+    Context::Get<WorkerPool>().Share(Batches(), 1);
 }
 
 } // namespace Engine

@@ -8,26 +8,16 @@
 // until the job has been waited for.
 #pragma once
 
+#include "engine/jobs/Job.h"
+
 #include <functional>
-#include <memory>
 
 namespace Engine {
 
-class BatchQueue;
-
-class BackgroundJob final {
+class BackgroundJob final : public Job {
 public:
+    // Hands the function to a worker at once; `Wait` runs it here if none has taken it yet.
     explicit BackgroundJob(std::function<void()> work);
-    // Finishes a job that nobody has waited for, so that none outlives its data.
-    ~BackgroundJob();
-    BackgroundJob(const BackgroundJob&) = delete;
-    BackgroundJob& operator=(const BackgroundJob&) = delete;
-
-    // Runs the work here if no worker has taken it yet. Throws what the work threw, if it did.
-    void Wait();
-
-private:
-    std::shared_ptr<BatchQueue> _work;
 };
 
 } // namespace Engine

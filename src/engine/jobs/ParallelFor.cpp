@@ -7,23 +7,12 @@
 namespace Engine {
 
 ParallelFor::ParallelFor(int count, int batchSize, std::function<void(int)> execute)
-    : _batches(std::make_shared<BatchQueue>(count, batchSize, std::move(execute)))
+    : Job(std::make_shared<BatchQueue>(count, batchSize, std::move(execute)))
 {
-    if (_batches->BatchCount() > 1) {
+    if (Batches()->BatchCount() > 1) {
         // The waiting thread takes a batch itself.
-        Context::Get<WorkerPool>().Share(_batches, _batches->BatchCount() - 1);
+        Context::Get<WorkerPool>().Share(Batches(), Batches()->BatchCount() - 1);
     }
-}
-
-ParallelFor::~ParallelFor()
-{
-    _batches->Finish();
-}
-
-void ParallelFor::Wait()
-{
-    _batches->Finish();
-    _batches->ThrowFailure();
 }
 
 } // namespace Engine

@@ -5,27 +5,17 @@
 // The function may touch only the data that it was handed: never the scene, the context or the log.
 #pragma once
 
+#include "engine/jobs/Job.h"
+
 #include <functional>
-#include <memory>
 
 namespace Engine {
 
-class BatchQueue;
-
-class ParallelFor final {
+class ParallelFor final : public Job {
 public:
-    // Schedules it. A job of one batch is not worth waking a thread for, and is run by `Wait`.
+    // Schedules it. A job of one batch is not worth waking a thread for, and is run by `Wait`, which lends a hand with
+    // the others too.
     ParallelFor(int count, int batchSize, std::function<void(int)> execute);
-    // Finishes a job that nobody has waited for, so that none outlives its data.
-    ~ParallelFor();
-    ParallelFor(const ParallelFor&) = delete;
-    ParallelFor& operator=(const ParallelFor&) = delete;
-
-    // Lends a hand until every index is done. Throws what the function threw first, if it did.
-    void Wait();
-
-private:
-    std::shared_ptr<BatchQueue> _batches;
 };
 
 } // namespace Engine
