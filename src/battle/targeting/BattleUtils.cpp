@@ -4,6 +4,7 @@
 #include "battle/characters/EnemyUnit.h"
 #include "battle/control/BattleController.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Games::Scripts::Core::Battle::BattleUtils {
@@ -15,6 +16,7 @@ template <class Target, class Filter>
 std::vector<Target*> LivingWhere(Filter accepts)
 {
     std::vector<Target*> found;
+    found.reserve(BattleController::CharacterEnemys().size());
     for (const Handle<BaseCharacter>& enemy : BattleController::CharacterEnemys()) {
         if (enemy && !enemy->IsDie() && accepts(*enemy)) {
             found.push_back(enemy.Get());
@@ -23,9 +25,11 @@ std::vector<Target*> LivingWhere(Filter accepts)
     return found;
 }
 
-// `Point` is `Vector2` to measure in the plane, and `Vector3` to measure in depth as well.
+// `Point` is `Vector2` to measure in the plane, and `Vector3` to measure in depth as well. Only the nearest `maxCount`
+// are put in order, since a skill that wants one or a few asks in every frame of a burst.
 template <class Point>
-TargetList NearestFirst(Point from, float maxDistance, const ITargetAble* exclude = nullptr)
+TargetList NearestFirst(Point from, float maxDistance, const ITargetAble* exclude = nullptr,
+                        std::size_t maxCount = std::numeric_limits<std::size_t>::max())
 {
     struct Candidate {
         float distance;
@@ -33,16 +37,19 @@ TargetList NearestFirst(Point from, float maxDistance, const ITargetAble* exclud
         ITargetAble* enemy;
     };
     std::vector<Candidate> candidates;
+    candidates.reserve(BattleController::CharacterEnemys().size());
     for (ITargetAble* enemy : LivingWhere<ITargetAble>([=](const ITargetAble& it) { return &it != exclude; })) {
         const float distance = Distance(from, Point(enemy->MyTransform().Position()));
         if (distance <= maxDistance) {
             candidates.push_back({distance, candidates.size(), enemy});
         }
     }
-    std::ranges::sort(candidates, {}, [](const Candidate& it) { return std::pair(it.distance, it.spawnOrder); });
+    const auto kept = candidates.begin() + static_cast<std::ptrdiff_t>(std::min(maxCount, candidates.size()));
+    std::ranges::partial_sort(candidates, kept, {},
+                              [](const Candidate& it) { return std::pair(it.distance, it.spawnOrder); });
 
-    TargetList targets(candidates.size());
-    std::ranges::transform(candidates, targets.begin(), &Candidate::enemy);
+    TargetList targets(kept - candidates.begin());
+    std::ranges::transform(candidates.begin(), kept, targets.begin(), &Candidate::enemy);
     return targets;
 }
 
@@ -92,14 +99,12 @@ std::vector<EnemyUnit*> GetAllLivingEnemyUnits()
 
 ITargetAble* FindNearestEnemyExcluding(Vector3 position, const ITargetAble* exclude, float radius)
 {
-    return FirstOf(NearestFirst(position, radius, exclude));
+    return FirstOf(NearestFirst(position, radius, exclude, 1));
 }
 
 TargetList GetNearbyEnemiesExcluding(Vector3 position, const ITargetAble* exclude, float radius, int maxCount)
 {
-    TargetList targets = NearestFirst(position, radius, exclude);
-    targets.resize(std::min(targets.size(), static_cast<std::size_t>(std::max(maxCount, 0))));
-    return targets;
+    return NearestFirst(position, radius, exclude, static_cast<std::size_t>(std::max(maxCount, 0)));
 }
 
 std::vector<BaseCharacter*> GetAoeCharacterBullet(const ITargetAble& to, float radiusAoeLimit)
