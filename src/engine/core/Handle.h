@@ -15,6 +15,8 @@ public:
     bool IsAlive() const { return _alive != nullptr && *_alive; }
     bool HasEnded() const { return _alive != nullptr && !*_alive; }
     bool operator==(const Lifeline&) const = default;
+    // Asks for the flag ahead of a look at it, in a loop over many that would otherwise wait on each.
+    void Prefetch() const { __builtin_prefetch(_alive.get()); }
 
 private:
     friend class Tracked;

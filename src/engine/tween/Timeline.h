@@ -10,13 +10,19 @@ namespace Engine {
 
 class Timeline final {
 public:
-    // Writes the value for an eased progress.
-    using Apply = std::function<void(float)>;
+    using Apply = Tween::Apply;
     // Reads the start value when the tween begins.
     using Begin = std::function<Apply()>;
 
     // Makes a timeline and hands it to the player.
     static std::shared_ptr<Timeline> Play(const Tracked& target, float duration, Begin begin);
+
+    // Asks for what the timeline points to, its target's flag and its writer, ahead of playing it.
+    void PrefetchReferents() const
+    {
+        target.Prefetch();
+        _apply.Prefetch();
+    }
 
     bool IsActive() const { return !isOver && !target.HasEnded(); }
     float TotalDuration() const;

@@ -2,6 +2,7 @@
 // reads its start value then, and ends with its target. Every call on an empty or finished handle does nothing.
 #pragma once
 
+#include "engine/core/InlineFunction.h"
 #include "engine/routines/Waits.h"
 #include "engine/tween/Ease.h"
 
@@ -17,6 +18,9 @@ enum class LoopType { Restart, Yoyo };
 class Tween {
 public:
     using Callback = std::function<void()>;
+    // Writes the value for an eased progress. A busy frame plays a thousand, and the player asks for each one's
+    // callable ahead of calling it.
+    using Apply = InlineFunction<void(float), 16>;
     static constexpr int FOREVER = -1;
 
     Tween() = default;

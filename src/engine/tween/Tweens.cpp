@@ -72,7 +72,7 @@ Tween SwingScale(SceneObject& object, float duration, int swings, const std::fun
 
 } // namespace
 
-Tween Custom(const Tracked& target, float duration, std::function<std::function<void(float)>()> begin)
+Tween Custom(const Tracked& target, float duration, std::function<Tween::Apply()> begin)
 {
     return Tween(Timeline::Play(target, duration, std::move(begin)));
 }

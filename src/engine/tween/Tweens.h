@@ -16,7 +16,7 @@ enum class Turn { Shortest, Full };
 namespace Tweens {
 
 // The general form: `begin` runs when the tween starts and gives the function that writes each eased progress.
-Tween Custom(const Tracked& target, float duration, std::function<std::function<void(float)>()> begin);
+Tween Custom(const Tracked& target, float duration, std::function<Tween::Apply()> begin);
 
 // From whatever `get` reads when the tween starts.
 template <class T, class Getter, class Setter>
