@@ -84,6 +84,13 @@ public:
 
     friend bool operator==(const Handle& left, const Handle& right) { return left.Get() == right.Get(); }
 
+    // Asks for the target and its flag without looking at either, so a target that is gone is no harm.
+    void Prefetch() const
+    {
+        _life.Prefetch();
+        __builtin_prefetch(_target);
+    }
+
 private:
     T* _target = nullptr;
     Lifeline _life;

@@ -6,8 +6,8 @@
 namespace Engine {
 namespace {
 
-// A busy frame's update waits on memory more than on anything else, so each component is asked for a few turns before
-// its own, while those before it run.
+// A busy frame's update waits on memory more than on anything else, so each component and its flag of life are asked
+// for a few turns before its own, while those before it run; looking at the flag there would wait on it.
 constexpr std::size_t FETCH_AHEAD = 4;
 
 } // namespace
@@ -91,7 +91,7 @@ void World::CallEach(ComponentList& list, Component::FrameCall Component::* call
     // NOLINTNEXTLINE(modernize-loop-convert): a callback may enable components, which grows the list.
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {
         if (i + FETCH_AHEAD < count) {
-            __builtin_prefetch(list[i + FETCH_AHEAD].Get());
+            list[i + FETCH_AHEAD].Prefetch();
         }
         Component* component = list[i].Get();
         if (component != nullptr && component->_isRunning) {
