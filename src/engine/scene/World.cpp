@@ -2,15 +2,9 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 
 namespace Engine {
-namespace {
-
-// A busy frame's update waits on memory more than on anything else, so each component and its flag of life are asked
-// for a few turns before its own, while those before it run; looking at the flag there would wait on it.
-constexpr std::size_t FETCH_AHEAD = 4;
-
-} // namespace
 
 World::World()
 {
@@ -90,8 +84,9 @@ void World::CallEach(ComponentList& list, Component::FrameCall Component::* call
 {
     // NOLINTNEXTLINE(modernize-loop-convert): a callback may enable components, which grows the list.
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {
-        if (i + FETCH_AHEAD < count) {
-            list[i + FETCH_AHEAD].Prefetch();
+        // Without a look at the flag of life, which would wait on it.
+        if (i + Prefetch::AHEAD < count) {
+            list[i + Prefetch::AHEAD].Prefetch();
         }
         Component* component = list[i].Get();
         if (component != nullptr && component->_isRunning) {

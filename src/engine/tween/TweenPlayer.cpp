@@ -2,6 +2,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/tween/Timeline.h"
 #include "engine/tween/Tweens.h"
 
@@ -15,19 +16,6 @@ struct TweenPlayer {
 std::vector<std::shared_ptr<Timeline>>& Playing()
 {
     return Context::Get<TweenPlayer>().timelines;
-}
-
-// A busy frame's update waits on memory more than on anything else, so what a timeline reads is asked for while those
-// before it play: the timeline itself some turns ahead, and then, once it has come, what it points to.
-constexpr std::size_t FETCH_AHEAD = 4;
-constexpr std::size_t CACHE_LINE = 64;
-
-void PrefetchWhole(const Timeline& timeline)
-{
-    const auto* bytes = reinterpret_cast<const char*>(&timeline);
-    for (std::size_t offset = 0; offset < sizeof(Timeline); offset += CACHE_LINE) {
-        __builtin_prefetch(bytes + offset);
-    }
 }
 
 // The frame's time on either clock, read once for the thousands of timelines that a busy frame plays.
@@ -90,11 +78,12 @@ void Update()
     const FrameTime frame;
     // NOLINTNEXTLINE(modernize-loop-convert): a callback may start tweens, which grows the list.
     for (std::size_t i = 0, count = timelines.size(); i < count; ++i) {
-        if (i + 2 * FETCH_AHEAD < count) {
-            PrefetchWhole(*timelines[i + 2 * FETCH_AHEAD]);
+        // The timeline itself first, and what it points to once it has come.
+        if (i + 2 * Prefetch::AHEAD < count) {
+            Prefetch::Whole(*timelines[i + 2 * Prefetch::AHEAD]);
         }
-        if (i + FETCH_AHEAD < count) {
-            timelines[i + FETCH_AHEAD]->PrefetchReferents();
+        if (i + Prefetch::AHEAD < count) {
+            timelines[i + Prefetch::AHEAD]->PrefetchReferents();
         }
         Advance(*timelines[i], frame);
     }
