@@ -92,18 +92,27 @@ void SpawnEnemies(int count)
     }
 }
 
+// From the fight page, until four heroes fight at the current level in long frames. Its waves are held back until the
+// caller lets them go, and no enemy has come yet.
+void StartFight(TimedGame& game, ScriptedPlayer& player)
+{
+    game.frameTime = Time::MAX_FRAME_TIME;
+    player.StartBattle();
+    BattleController::SpawnObjInBattle().SetSpawnPaused(true);
+    PlaceHeroes(game);
+    Await(game, "the fight", [] { return BattleController::StateBattle() == BattleState::Fighting; });
+    if (SpawnCharacterInBattle::GetAliveEnemyCount() != 0) {
+        throw std::runtime_error("The waves came before the heroes were placed");
+    }
+}
+
 // The fight has begun, but without its waves.
 void StartEmptyBattle(TimedGame& game)
 {
     game.Load();
-    game.frameTime = Time::MAX_FRAME_TIME;
-    ScriptedPlayer(game, NEWCOMER).StartBattle();
-    PlaceHeroes(game);
-    Await(game, "the fight", [] { return BattleController::StateBattle() == BattleState::Fighting; });
+    ScriptedPlayer player(game, NEWCOMER);
+    StartFight(game, player);
     BattleController::SpawnObjInBattle().StopSpawn();
-    for (const Handle<BaseCharacter>& early : std::exchange(BattleController::CharacterEnemys(), {})) {
-        early->OnDisappear();
-    }
 }
 
 void RecordSeconds(TimedGame& game, float seconds)
