@@ -15,6 +15,10 @@ void MeasureFirstRound(TimedGame& game);
 // That many enemies, who never fall, under the fire of four heroes with all their weapons and skills.
 void MeasureBattle(TimedGame& game, int enemyCount);
 
+// A battle of many waves fought to its win by those heroes, with the cards of each level-up claimed, from its first
+// enemy on.
+void MeasureFight(TimedGame& game);
+
 // 450 pickups on the result popup, while they pile up.
 void MeasurePickups(TimedGame& game);
 

@@ -1,4 +1,5 @@
-// The scenarios that are set up by hand, to hold the game at its fullest for as long as it is measured.
+// The scenarios that are set up by hand: to hold the game at its fullest for as long as it is measured, or to give a
+// battle four heroes with all their weapons and skills from its start.
 #include "battle/characters/BaseCharacter.h"
 #include "battle/control/BattleController.h"
 #include "battle/control/BattlePause.h"
@@ -35,6 +36,11 @@ constexpr float CASTLE_BUFF = 1000;
 // The enemies have reached the walls by then, and every die has rolled.
 constexpr float GATHERING_SECONDS = 10;
 constexpr float BATTLE_SECONDS = 15;
+
+// The end of the first land: five waves of 447 enemies, two of them bosses, which come many at a time.
+constexpr int FIGHT_LEVEL = 7;
+// Ten minutes of frames at least, far more than the waves take, so that a fight that does not end fails.
+constexpr int LONGEST_FIGHT_STEPS = 60 * 60 * 10;
 
 constexpr int PICKUPS_OF_A_KIND = 150;
 // From the throw of the last one. Any longer, and it would mostly be a heap at rest.
@@ -137,6 +143,34 @@ void MeasureBattle(TimedGame& game, int enemyCount)
     if (BattlePause::IsHeld() || SpawnCharacterInBattle::GetAliveEnemyCount() != enemyCount
         || HeroSlotController::Instance().SelectedHero().size() != HEROES.size()) {
         throw std::runtime_error("The battle did not stay as it was set up");
+    }
+}
+
+void MeasureFight(TimedGame& game)
+{
+    game.Load();
+    PlayerModel::ProgressData().CurrentLevel = FIGHT_LEVEL;
+    ScriptedPlayer player(game, {.claimsAll = true});
+    StartFight(game, player);
+    ArmHeroes(game);
+
+    game.frameTime = 1.0 / 60;
+    BattleController::SpawnObjInBattle().SetSpawnPaused(false);
+    Await(game, "the first enemy", [] { return SpawnCharacterInBattle::GetAliveEnemyCount() > 0; });
+    // Every frame after the one in which the first enemy came, up to the one that declares the win. Those under the
+    // card popup and its claims are in as they come: the battle stands still in them, but the game draws and a player
+    // waits on them as on any other.
+    game.isRecording = true;
+    for (int step = 0; player.StepBattle(); ++step) {
+        if (step == LONGEST_FIGHT_STEPS) {
+            throw std::runtime_error("The fight has not ended");
+        }
+    }
+    game.isRecording = false;
+
+    const BattleReport report = player.Fight();
+    if (!report.isWon || report.levelUps == 0) {
+        throw std::runtime_error("The fight was lost, or brought no cards");
     }
 }
 

@@ -1,4 +1,4 @@
-// speed_game start | first-round | battle ENEMIES | pickups | long-play
+// speed_game start | first-round | battle ENEMIES | fight | pickups | long-play
 //
 // Runs the game through one scenario and writes its raw readings. It is also the thing to hand to a profiler.
 
@@ -21,12 +21,15 @@ void Measure(const std::vector<std::string>& arguments)
         MeasureFirstRound(game);
     } else if (scenario == "battle" && arguments.size() > 1) {
         MeasureBattle(game, std::stoi(arguments[1]));
+    } else if (scenario == "fight") {
+        MeasureFight(game);
     } else if (scenario == "pickups") {
         MeasurePickups(game);
     } else if (scenario == "long-play") {
         MeasureLongPlay(game);
     } else {
-        throw std::runtime_error("usage: speed_game start | first-round | battle ENEMIES | pickups | long-play");
+        throw std::runtime_error(
+            "usage: speed_game start | first-round | battle ENEMIES | fight | pickups | long-play");
     }
     game.RequireNoExceptions();
     Record("peak_rss_mb", PeakRssMb());

@@ -75,6 +75,14 @@ void ReportBattle(const Comparison& battle)
     Print(fmt::format("update_ms_at_{}_enemies", FULL_FIELD), Mean(updates));
 }
 
+void ReportFight(const Comparison& fight)
+{
+    const std::vector<double>& updates = fight.game.All("update_ms");
+    Print("fight_update_ms_mean", Mean(updates));
+    Print("fight_update_ms_p99", Quantile(updates, 0.99));
+    Print("fight_frame_vs_floor", Mean(fight.game.All("frame_ms")) / fight.FloorFrameMs());
+}
+
 void ReportPickups(const Run& pickups)
 {
     Print("pickups_frame_ms", Mean(pickups.All("frame_ms")));
@@ -110,6 +118,7 @@ void Report()
     ReportStart();
     const Comparison battle(fmt::format("battle {}", FULL_FIELD));
     ReportBattle(battle);
+    ReportFight(Comparison("fight"));
     const Run pickups("speed_game pickups");
     ReportPickups(pickups);
     const Comparison round("first-round");
