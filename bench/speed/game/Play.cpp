@@ -55,7 +55,10 @@ void MeasureStart(TimedGame& game)
     };
     runUntil("a picture", [] { return Graphics::Statistics().drawCalls > 0; });
     Record("first_picture_at", NowMs());
+    // The frames that follow the first picture, up to the one that makes the fight button ready.
+    game.isRecording = true;
     runUntil("the fight page", [] { return FindTappable("FightBtn") != nullptr; });
+    game.isRecording = false;
     Record("home_ready_at", NowMs());
 }
 

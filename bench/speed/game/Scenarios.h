@@ -6,7 +6,8 @@ namespace Speed {
 
 class TimedGame;
 
-// By the wall clock, from the start of the process until the fight button takes a tap.
+// By the wall clock, from the start of the process until the fight button takes a tap, and each frame from the first
+// picture on.
 void MeasureStart(TimedGame& game);
 
 // Every frame of a newcomer's look at each home page, first battle, doubled reward and card.

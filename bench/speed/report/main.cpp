@@ -43,18 +43,24 @@ struct Comparison {
 void ReportStart()
 {
     std::vector<double> floorMs;
+    std::vector<double> floorFrameMs;
     std::vector<double> gameMs;
     std::vector<double> homeMs;
+    std::vector<double> worstFrameMs;
     for (int i = 0; i < STARTS; ++i) {
-        floorMs.push_back(Run("speed_floor 0").MsUntil("first_picture_at"));
+        const Run floor(FLOOR);
+        floorMs.push_back(floor.MsUntil("first_picture_at"));
+        floorFrameMs.push_back(Mean(floor.All("frame_ms")));
         const Run game("speed_game start");
         gameMs.push_back(game.MsUntil("first_picture_at"));
         homeMs.push_back(game.One("home_ready_at") - game.One("first_picture_at"));
+        worstFrameMs.push_back(std::ranges::max(game.All("frame_ms")));
     }
     Print("floor_first_picture_ms", Quantile(floorMs, 0.5));
     Print("first_picture_ms", Quantile(gameMs, 0.5));
     Print("first_picture_vs_floor", Quantile(gameMs, 0.5) / Quantile(floorMs, 0.5), 2);
     Print("home_ready_s", Quantile(homeMs, 0.5) / 1000, 2);
+    Print("start_worst_frame_vs_floor", Quantile(worstFrameMs, 0.5) / Quantile(floorFrameMs, 0.5));
 }
 
 void ReportBattle(const Comparison& battle)
