@@ -126,7 +126,7 @@ void LightFuse(long nanoseconds)
     try {
         run.Play();
         // Not for ever: the watchdog ends a victim that the fuse has missed as hung.
-        const Aim aim("be killed after the frames watched");
+        const Aim aim("wait to be killed after the frames watched");
         alarm(LONGEST_WAIT_FOR_THE_KILL);
         while (true) {
             pause();

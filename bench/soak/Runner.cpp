@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -191,24 +192,28 @@ std::optional<int> AwaitChild(pid_t child)
     sigprocmask(SIG_BLOCK, &ending, &before);
     // The child's own watchdog has the first word: this one is for a child that outlives it.
     alarm(0);
-    const timespec patience{.tv_sec = HANG_SECONDS + HANG_SECONDS / 4};
+    constexpr std::chrono::seconds PATIENCE{HANG_SECONDS + HANG_SECONDS / 4};
+    constexpr timespec LOOK_EVERY{.tv_sec = 1};
 
     std::optional<int> result;
     int status = 0;
-    for (std::uint64_t signs = SignsOfLife();;) {
+    std::uint64_t signs = SignsOfLife();
+    for (auto lastSign = std::chrono::steady_clock::now();;) {
         const pid_t ended = waitpid(child, &status, WNOHANG);
         Require(ended >= 0 || errno == EINTR, "a forked process cannot be waited for: {}", strerror(errno));
         if (ended == child) {
             result = status;
             break;
         }
-        if (sigtimedwait(&ending, nullptr, &patience) < 0 && errno == EAGAIN) {
-            if (SignsOfLife() == signs) {
-                kill(child, SIGKILL);
-                waitpid(child, &status, 0);
-                break;
-            }
-            signs = SignsOfLife();
+        sigtimedwait(&ending, nullptr, &LOOK_EVERY);
+        const auto now = std::chrono::steady_clock::now();
+        if (const std::uint64_t latest = SignsOfLife(); latest != signs) {
+            signs = latest;
+            lastSign = now;
+        } else if (now - lastSign > PATIENCE) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            break;
         }
     }
     sigprocmask(SIG_SETMASK, &before, nullptr);
