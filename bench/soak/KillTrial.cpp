@@ -1,11 +1,15 @@
 // A seed always gives the same game, so it is played twice: by a victim, which is killed, and by a witness, which lives
 // to tell what the records held before and after each frame.
+#include "soak/KillTrial.h"
+
 #include "data/signals/GameSignal.h"
 #include "soak/Monkey.h"
 #include "soak/Runner.h"
 #include "soak/Saves.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <sys/wait.h>
@@ -23,6 +27,10 @@ constexpr std::size_t FRAMES_WATCHED = 10;
 
 constexpr float SHORTEST_FRAME = 0.05F;
 constexpr double STAY_AT_HOME = 120;
+// A round of home and battle brings purchases and a reward, and the fatal change comes in the first or the second.
+constexpr int MOST_ROUNDS = 5;
+// Far longer than the fuse burns after the last frame watched.
+constexpr unsigned LONGEST_WAIT_FOR_THE_KILL = 5;
 // It grows by a byte for each frame that the victim finishes once the fuse is lit.
 constexpr const char* FRAMES_FILE = "frames";
 
@@ -48,13 +56,15 @@ public:
         GameSignal::OnHeroCurrencyChange.AddListener([this](int, float) { OnChange(); });
 
         try {
-            while (true) {
+            for (int round = 0; round < MOST_ROUNDS; ++round) {
                 monkey.Browse(_plan.isInReward ? 0 : STAY_AT_HOME);
                 monkey.Fight();
             }
         } catch (const SeenEnough&) {
             return;
         }
+        throw Failure(
+            fmt::format("the change to be killed in never came in {} rounds of home and battle", MOST_ROUNDS));
     }
 
     std::function<void()> onFatalChange = [] {};
@@ -115,7 +125,12 @@ void LightFuse(long nanoseconds)
     run.onFrameWatched = [&frames] { frames << '.' << std::flush; };
     try {
         run.Play();
-        pause();
+        // Not for ever: the watchdog ends a victim that the fuse has missed as hung.
+        const Aim aim("wait to be killed after the frames watched");
+        alarm(LONGEST_WAIT_FOR_THE_KILL);
+        while (true) {
+            pause();
+        }
     } catch (const std::exception& error) {
         // The witness comes to the same failure, and reports it.
         trial.Narrate(error.what());
@@ -123,14 +138,17 @@ void LightFuse(long nanoseconds)
     _exit(EXIT_FAILURE);
 }
 
+// False when it ended by itself, which it does only when its play fails.
 bool WasKilled(pid_t victim)
 {
-    // The victim has a watchdog of its own.
-    alarm(0);
-    int status = 0;
-    const bool hasEnded = waitpid(victim, &status, 0) == victim;
-    ShowSignOfLife();
-    return hasEnded && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    Require(victim > 0, "the victim cannot be started: {}", strerror(errno));
+    const std::optional<int> status = AwaitChild(victim);
+    Require(status.has_value(), "it hung waiting for the victim to be killed, which was last trying to: {}",
+            CurrentAim());
+    const int signal = WIFSIGNALED(*status) ? WTERMSIG(*status) : 0;
+    Require(signal != SIGALRM, "the victim hung in: {}", CurrentAim());
+    Require(signal == 0 || signal == SIGKILL, "the victim crashed: {}", strsignal(signal));
+    return signal == SIGKILL;
 }
 
 std::vector<Holdings> PlayAsWitness(const Trial& trial, const Plan& plan)
@@ -142,6 +160,16 @@ std::vector<Holdings> PlayAsWitness(const Trial& trial, const Plan& plan)
 
 } // namespace
 
+Restart JudgeRestart(const std::vector<Holdings>& history, std::size_t finished, const Holdings& found)
+{
+    // A frame that was finished is saved. The next may be, or not.
+    const std::size_t last = history.size() - 1;
+    Require(found == history.at(finished) || found == history.at(std::min(finished + 1, last)),
+            "the restart found {} where the whole change is {}", history.front().DescribeChangesTo(found),
+            history.front().DescribeChangesTo(history.at(std::max<std::size_t>(finished, 1))));
+    return found == history.front() ? Restart::Absent : Restart::Whole;
+}
+
 void KillAndRestart(Trial& trial)
 {
     Chance chance(trial.seed + 1);
@@ -149,27 +177,29 @@ void KillAndRestart(Trial& trial)
     const Plan plan{isInReward, chance.Between(0, isInReward ? 1 : 3),
                     static_cast<long>(chance.Across(SHORTEST_FUSE_NS, LONGEST_FUSE_NS))};
 
-    const pid_t victim = fork();
-    if (victim == 0) {
-        PlayAsVictim(trial, plan);
+    bool wasKilled = false;
+    {
+        const Aim aim("wait for the victim to be killed");
+        const pid_t victim = fork();
+        if (victim == 0) {
+            PlayAsVictim(trial, plan);
+        }
+        wasKilled = WasKilled(victim);
     }
-    const bool wasKilled = victim > 0 && WasKilled(victim);
+    // Where the victim failed in its play, the witness fails too, and tells how.
     const std::vector<Holdings> history = PlayAsWitness(trial, plan);
     Require(wasKilled, "the game ended before it could be killed");
 
+    const Aim aim("restart after the kill");
     Game game(trial);
     game.StartGame();
     const Holdings found = Holdings::InMemory();
     game.ReadLog();
     Require(!game.HasErrorAbout("damaged"), "the kill damaged the save");
 
-    // A frame that was finished is saved. The next may be, or not.
-    const std::size_t finished = std::filesystem::file_size(trial.folder / FRAMES_FILE);
-    Require(found == history.at(finished) || found == history.at(std::min(finished + 1, FRAMES_WATCHED)),
-            "the restart found {} where the whole change is {}", history.front().DescribeChangesTo(found),
-            history.front().DescribeChangesTo(history.at(std::max<std::size_t>(finished, 1))));
+    const Restart restart = JudgeRestart(history, std::filesystem::file_size(trial.folder / FRAMES_FILE), found);
     ++trial.tally[fmt::format("kills in a {}: {}", isInReward ? "reward" : "purchase",
-                              found == history.front() ? "absent" : "whole")];
+                              restart == Restart::Absent ? "absent" : "whole")];
 }
 
 } // namespace Soak

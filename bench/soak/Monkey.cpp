@@ -88,6 +88,7 @@ void Monkey::Fight(std::optional<double> quitAfter)
 
 void Monkey::Rest()
 {
+    const Aim aim("rest at home after a battle");
     Wait(REST_SECONDS);
     _referee.Books().RequireAllStored();
     Require(Testing::FindTappable("FightBtn") != nullptr, "home is out of reach after a battle; what can be tapped:{}",
@@ -96,6 +97,7 @@ void Monkey::Rest()
 
 void Monkey::PlayUntil(const std::function<bool()>& isDone, double patience, std::string_view aim)
 {
+    const Aim trying{std::string(aim)};
     const double deadline = Time::Now(Clock::Unscaled) + patience;
     while (!isDone()) {
         if (Time::Now(Clock::Unscaled) > deadline) {

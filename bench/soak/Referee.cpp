@@ -8,7 +8,6 @@
 #include "battle/upgrades/UpgradePopup.h"
 #include "data/records/PlayerModel.h"
 #include "data/signals/GameSignal.h"
-#include "engine/input/Input.h"
 #include "foundation/helpers/GameExtension.h"
 #include "screens/counters/CurrencyManagerUI.h"
 #include "screens/pause/RevivePopup.h"
@@ -149,18 +148,22 @@ void Referee::CheckResult()
 void Referee::CheckPause()
 {
     const bool isOn = _battle && _battle->endings == 0;
-    const bool hasPopup = IsOpen<UpgradePopup>() || IsOpen<RevivePopup>() || IsOpen<SettingPopup>();
-    const bool isClaiming = GameController::Instance().upgradeBG->IsActiveSelf();
+    const Pause pause{.isUpgrading = IsOpen<UpgradePopup>(),
+                      .isReviving = IsOpen<RevivePopup>(),
+                      .isInSettings = IsOpen<SettingPopup>(),
+                      .isClaiming = GameController::Instance().upgradeBG->IsActiveSelf()};
+    const bool hasPopup = pause.isUpgrading || pause.isReviving || pause.isInSettings;
 
-    if (isOn && (hasPopup || isClaiming)) {
+    if (isOn && (hasPopup || pause.isClaiming)) {
         Require(Time::Scale() == 0, "time runs under a popup or a claim");
-        const std::vector<float> field = FieldFigures();
-        // A frame keeps the length with which it began, also when a tap in it brings the next popup.
-        Require(!_frozenField || *_frozenField == field || !hasPopup || Input::WasPointerReleased(),
-                "the battle moves under a popup");
-        _frozenField = field;
+        std::vector<float> field = FieldFigures();
+        // Only a frame that changes what is on show may move the field: it keeps the length with which it began when a
+        // tap in it brings the next popup, and a revive heals the castle. A tap on what stays, or none, moves nothing.
+        Require(_pause != pause || _frozenField == field, "the battle moves under a popup or a claim");
+        _pause = pause;
+        _frozenField = std::move(field);
     } else {
-        _frozenField.reset();
+        _pause.reset();
     }
 
     const bool isFought = BattleController::StateBattle() == BattleState::Fighting && Time::Scale() > 0;

@@ -46,12 +46,23 @@ private:
     void CheckPause();
     void CheckCounters();
 
+    // What holds the battle still in a frame.
+    struct Pause {
+        bool isUpgrading = false;
+        bool isReviving = false;
+        bool isInSettings = false;
+        bool isClaiming = false;
+
+        bool operator==(const Pause&) const = default;
+    };
+
     Tally& _tally;
     Ledger _ledger;
     std::optional<Battle> _battle;
     bool _wasResultOpen = false;
-    // Of the field, while something that pauses is on show.
-    std::optional<std::vector<float>> _frozenField;
+    // Of the last frame, while something that pauses is on show.
+    std::optional<Pause> _pause;
+    std::vector<float> _frozenField;
     Patience _idleField;
     Patience _wrongCounter;
 };
