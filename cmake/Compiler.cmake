@@ -11,7 +11,12 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
 
-option(PIPKEEP_SANITIZE "Build the game and its tests with ASan and UBSan" OFF)
+set(PIPKEEP_SANITIZE "" CACHE STRING
+    "Build the game and its tests with sanitizers: address (ASan and UBSan), thread (TSan), or none")
+set_property(CACHE PIPKEEP_SANITIZE PROPERTY STRINGS "" address thread)
+if(NOT PIPKEEP_SANITIZE MATCHES "^(|address|thread)$")
+    message(FATAL_ERROR "PIPKEEP_SANITIZE is '${PIPKEEP_SANITIZE}', but it takes address, thread or nothing")
+endif()
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror
                     -Wno-missing-field-initializers)

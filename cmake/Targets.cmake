@@ -3,10 +3,14 @@
 # What everything that runs game code is compiled with. The content tools go without, so that baking stays quick.
 add_library(pipkeep_options INTERFACE)
 target_include_directories(pipkeep_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
-if(PIPKEEP_SANITIZE)
+if(PIPKEEP_SANITIZE STREQUAL "address")
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    target_compile_options(pipkeep_options INTERFACE ${sanitizers})
     target_compile_definitions(pipkeep_options INTERFACE _GLIBCXX_ASSERTIONS)
+elseif(PIPKEEP_SANITIZE STREQUAL "thread")
+    set(sanitizers -fsanitize=thread -fno-omit-frame-pointer)
+endif()
+if(PIPKEEP_SANITIZE)
+    target_compile_options(pipkeep_options INTERFACE ${sanitizers})
     target_link_options(pipkeep_options INTERFACE ${sanitizers})
     target_sources(pipkeep_options INTERFACE
                    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${PROJECT_SOURCE_DIR}/cmake/SanitizerDefaults.cpp>)

@@ -72,10 +72,11 @@ std::string ReadAim(const fs::path& folder)
     return aim;
 }
 
-// A runaway allocation must fail its trial, and not the machine. The address sanitizer needs far more address space.
+// A runaway allocation must fail its trial, and not the machine. The address and thread sanitizers need far more
+// address space, and their allocators fail at once under the limit.
 void LimitMemory()
 {
-#if !__has_feature(address_sanitizer)
+#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
     constexpr rlim_t MOST_BYTES = rlim_t{2} << 30U;
     const rlimit limit{MOST_BYTES, MOST_BYTES};
     setrlimit(RLIMIT_DATA, &limit);

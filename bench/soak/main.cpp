@@ -11,9 +11,11 @@ namespace {
 
 using namespace Soak;
 
-constexpr const char* USAGE = R"(Usage: scripts/soak [--sanitize] [--short] [--only KIND] [--seed N] [--jobs N]
-       scripts/soak [--sanitize] --replay KIND --seed N
+constexpr const char* USAGE =
+    R"(Usage: scripts/soak [--sanitize | --thread] [--short] [--only KIND] [--seed N] [--jobs N]
+       scripts/soak [--sanitize | --thread] --replay KIND --seed N
   --sanitize  under ASan and UBSan
+  --thread    under TSan
   --short     a few trials of each kind
   --only      the trials of one kind: battles, battle, kill, save or content
   --seed      of the first trial; the others count on from it
