@@ -3,7 +3,7 @@
 // Plays the real game as a player would and measures what its mixer sends out with an EBU R128 meter. It prints one
 // `name value` line for each figure:
 //   home_*     the home page of a first run, through one whole loop of the music
-//   battle_*   the first battle, from the tap on the fight button until the result opens
+//   battle_*   the first battle, from the tap on the fight button until the result opens, also with the effects alone
 //   crowd_*    the fullest battle: 51 enemies under four heroes, for 15 s, with everything on, with the music alone and
 //              with the effects alone
 //   effect_*   each effect's loudest variant, alone at its volume in the game
@@ -94,23 +94,38 @@ void PrintLevels(const std::string& stretch, const Meter& meter)
     Print(stretch + "_clipped_samples", static_cast<double>(meter.Clipped()));
 }
 
-void MeasureFirstRun()
+// From the start of a first run: the home page for a loop of the music, then the first battle.
+void PlayFirstRun(bool isMusicOn, Meter& home, Meter& battle)
 {
     HeardGame game;
     game.ReachHome();
-
-    Meter home;
+    Model::GameSettingsModel::Instance().IsMusicOn.SetValue(isMusicOn);
     game.Listen(home, AudioManager::Instance().musicSource->Clip()->Length());
-    PrintLevels("home", home);
 
-    Meter battle;
     game.meter = &battle;
     ScriptedPlayer player(game, NEWCOMER);
     player.StartBattle();
     player.Fight();
     game.meter = nullptr;
+}
+
+void MeasureFirstRun()
+{
+    Meter home;
+    Meter battle;
+    PlayFirstRun(true, home, battle);
+    PrintLevels("home", home);
     PrintLevels("battle", battle);
     Print("battle_seconds", battle.Seconds());
+
+    // The music plays no part in the game, so this is the same battle.
+    Meter silentHome;
+    Meter effects;
+    PlayFirstRun(false, silentHome, effects);
+    Print("battle_effects_lufs", effects.Integrated());
+    if (effects.Seconds() != battle.Seconds()) {
+        throw std::runtime_error("The first battle went otherwise without its music");
+    }
 }
 
 // What the crowd sounds like with each of the player's two switches as given.
@@ -118,11 +133,11 @@ Meter MeasureCrowd(bool isMusicOn, bool isSoundOn)
 {
     HeardGame game;
     game.ReachHome();
+    // The sound switch keeps effects from starting, but lets the music that has begun play on.
     Model::GameSettingsModel::Instance().IsMusicOn.SetValue(isMusicOn);
+    Model::GameSettingsModel::Instance().IsSoundOn.SetValue(isSoundOn);
     StartEmptyBattle(game);
     GatherCrowd(game, CROWD);
-    // The sound switch stops the effects, but not music that has begun.
-    Model::GameSettingsModel::Instance().IsSoundOn.SetValue(isSoundOn);
     game.frameTime = FRAME_TIME;
 
     Meter meter;
@@ -152,7 +167,6 @@ void MeasureEffects()
         }
         double loudest = -HUGE_VAL;
         double peak = -HUGE_VAL;
-        std::string name;
         for (const AudioClipReference& clip : entry.clipReferences) {
             BaseAudio variant;
             variant.clipRef = clip;
@@ -162,12 +176,13 @@ void MeasureEffects()
             game.Listen(meter, EFFECT_SECONDS);
             loudest = std::max(loudest, meter.LoudestMomentary());
             peak = std::max(peak, meter.TruePeak());
-            name = clip.Key();
         }
+        // "sound/bow-1" and its fellows are the bow's.
+        std::string name = entry.clipReferences.front().Key();
         name = name.substr(name.find('/') + 1);
-        name = name.substr(0, name.find_last_of('-') == std::string::npos || entry.clipReferences.size() == 1
-                                  ? std::string::npos
-                                  : name.find_last_of('-'));
+        if (entry.clipReferences.size() > 1) {
+            name.resize(name.rfind('-'));
+        }
         Print("effect_" + name + "_momentary_lufs", loudest);
         Print("effect_" + name + "_true_peak_dbtp", peak);
     }
