@@ -94,12 +94,21 @@ void PrintLevels(const std::string& stretch, const Meter& meter)
     Print(stretch + "_clipped_samples", static_cast<double>(meter.Clipped()));
 }
 
+// Both switches are on in a first run. Setting one announces it even when nothing changes, and the music would begin
+// again at that.
+void SwitchOffUnless(Model::BooleanVar& setting, bool isOn)
+{
+    if (!isOn) {
+        setting.SetValue(false);
+    }
+}
+
 // From the start of a first run: the home page for a loop of the music, then the first battle.
 void PlayFirstRun(bool isMusicOn, Meter& home, Meter& battle)
 {
     HeardGame game;
     game.ReachHome();
-    Model::GameSettingsModel::Instance().IsMusicOn.SetValue(isMusicOn);
+    SwitchOffUnless(Model::GameSettingsModel::Instance().IsMusicOn, isMusicOn);
     game.Listen(home, AudioManager::Instance().musicSource->Clip()->Length());
 
     game.meter = &battle;
@@ -134,8 +143,8 @@ Meter MeasureCrowd(bool isMusicOn, bool isSoundOn)
     HeardGame game;
     game.ReachHome();
     // The sound switch keeps effects from starting, but lets the music that has begun play on.
-    Model::GameSettingsModel::Instance().IsMusicOn.SetValue(isMusicOn);
-    Model::GameSettingsModel::Instance().IsSoundOn.SetValue(isSoundOn);
+    SwitchOffUnless(Model::GameSettingsModel::Instance().IsMusicOn, isMusicOn);
+    SwitchOffUnless(Model::GameSettingsModel::Instance().IsSoundOn, isSoundOn);
     StartEmptyBattle(game);
     GatherCrowd(game, CROWD);
     game.frameTime = FRAME_TIME;
@@ -160,7 +169,7 @@ void MeasureEffects()
 {
     HeardGame game;
     game.ReachHome();
-    Model::GameSettingsModel::Instance().IsMusicOn.SetValue(false);
+    SwitchOffUnless(Model::GameSettingsModel::Instance().IsMusicOn, false);
     for (const AudioInfoWithType& entry : AudioManager::Instance().audioInfos) {
         if (entry.isLoop) {
             continue;
