@@ -14,7 +14,8 @@ set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
 set(PIPKEEP_SANITIZE "" CACHE STRING
     "Build the game and its tests with sanitizers: address (ASan and UBSan), thread (TSan), or none")
 set_property(CACHE PIPKEEP_SANITIZE PROPERTY STRINGS "" address thread)
-if(NOT PIPKEEP_SANITIZE MATCHES "^(|address|thread)$")
+# OFF is what a build folder from before the choice holds, and means none.
+if(PIPKEEP_SANITIZE AND NOT PIPKEEP_SANITIZE MATCHES "^(address|thread)$")
     message(FATAL_ERROR "PIPKEEP_SANITIZE is '${PIPKEEP_SANITIZE}', but it takes address, thread or nothing")
 endif()
 

@@ -13,6 +13,7 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(EBUR128 REQUIRED IMPORTED_TARGET libebur128)
 
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 find_library(DETOUR_LIBRARY Detour REQUIRED)

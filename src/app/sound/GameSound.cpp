@@ -21,22 +21,24 @@ std::vector<std::string> Variants(const std::string& name, int count)
     return keys;
 }
 
-// Every clip is baked to the same peak, so these volumes are the whole mix. Shots and hits, which come in streams, sit
-// a little above the music; a death, a blast and above all a blow on the castle stand out from those.
+// Every clip is baked to the same peak, so these volumes are the whole mix; `scripts/loudness` measures it. A phone's
+// small speaker wants about -18 LUFS: the music alone gives some -21 at home, and a first battle's effects bring the
+// whole to that. Shots and hits, which come in streams, are the quietest effects; a death, a blast and above all a blow
+// on the castle stand out from those, by no more than 3 LU over the middle of the effects.
 std::vector<AudioInfoWithType> Entries()
 {
     constexpr bool LOOPS = true;
     return {
-        {AudioType::BackGround, {"sound/march"}, 0.23F, LOOPS},
-        {AudioType::ButtonClick, {"sound/click"}, 0.42F},
-        {AudioType::SFX_EnemyHit, Variants("enemy-hit", 4), 0.28F},
-        {AudioType::SFX_EnemyDeath, Variants("enemy-death", 4), 0.27F},
-        {AudioType::SFX_EnemySpawn, Variants("castle-hit", 3), 0.44F},
-        {WeaponSound::BOW, Variants("bow", 4), 0.2F},
-        {WeaponSound::GUN, Variants("gun", 4), 0.3F},
-        {WeaponSound::MAGIC, Variants("magic", 4), 0.13F},
-        {WeaponSound::LAUNCH, Variants("launch", 3), 0.24F},
-        {WeaponSound::BLAST, Variants("blast", 3), 0.31F},
+        {AudioType::BackGround, {"sound/march"}, 0.5F, LOOPS},
+        {AudioType::ButtonClick, {"sound/click"}, 0.55F},
+        {AudioType::SFX_EnemyHit, Variants("enemy-hit", 4), 0.43F},
+        {AudioType::SFX_EnemyDeath, Variants("enemy-death", 4), 0.42F},
+        {AudioType::SFX_EnemySpawn, Variants("castle-hit", 3), 0.66F},
+        {WeaponSound::BOW, Variants("bow", 4), 0.31F},
+        {WeaponSound::GUN, Variants("gun", 4), 0.46F},
+        {WeaponSound::MAGIC, Variants("magic", 4), 0.2F},
+        {WeaponSound::LAUNCH, Variants("launch", 3), 0.37F},
+        {WeaponSound::BLAST, Variants("blast", 3), 0.42F},
     };
 }
 

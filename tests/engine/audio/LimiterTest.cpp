@@ -38,8 +38,9 @@ TEST(LimiterTest, ALoudToneIsTurnedDownWithItsShapeKeptAndAQuietOneThenPassesUnt
         }
     }
 
-    Through(limiter, Tone(0.9F, LENGTH));
-    EXPECT_EQ(Through(limiter, Tone(0.9F, LENGTH)), Tone(0.9F, LENGTH));
+    const float quiet = 0.9F * Limiter::CEILING;
+    Through(limiter, Tone(quiet, LENGTH));
+    EXPECT_EQ(Through(limiter, Tone(quiet, LENGTH)), Tone(quiet, LENGTH));
 }
 
 } // namespace

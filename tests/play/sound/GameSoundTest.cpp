@@ -1,8 +1,11 @@
 #include "data/settings/GameSettingsModel.h"
 #include "engine/audio/AudioClip.h"
 #include "foundation/sound/AudioManager.h"
+#include "harness/MixedSound.h"
 #include "support/GameTest.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace Games::Scripts::App {
@@ -43,6 +46,63 @@ TEST_F(GameSoundTest, MusicThatWasTurnedOffStaysOffAfterARestart)
 
     StartGame();
     EXPECT_TRUE(AudioManager::Instance().musicSource->IsMuted());
+}
+
+// The game as the sound device hears it.
+class HeardGameTest : public Testing::GameTest {
+protected:
+    HeardGameTest()
+    {
+        settings.output = Output::OffscreenWithSound;
+        _sound.listener = [this](std::span<const float> samples) {
+            for (const float sample : samples) {
+                _loudest = std::max(_loudest, std::abs(sample));
+            }
+        };
+    }
+
+    // The highest sample that the mixer sends out over that much time.
+    float LoudestOver(float seconds)
+    {
+        _loudest = 0;
+        StepSeconds(seconds);
+        return _loudest;
+    }
+
+private:
+    void StepFrame() override
+    {
+        GameTest::StepFrame();
+        _sound.Advance(frameTime);
+    }
+
+    Testing::MixedSound _sound;
+    float _loudest = 0;
+};
+
+// Far below anything that a speaker plays, yet far above the rounding of a mix of silent voices.
+constexpr float HEARD = 1e-4F;
+constexpr float SECONDS = 0.5F;
+
+TEST_F(HeardGameTest, EachSwitchSilencesWhatItNamesAndNothingElse)
+{
+    auto& switches = Model::GameSettingsModel::Instance();
+    ASSERT_TRUE(StepUntil([] { return AudioManager::Instance().musicSource->IsPlaying(); }, 1));
+    EXPECT_GT(LoudestOver(SECONDS), HEARD) << "the music";
+
+    switches.IsMusicOn.SetValue(false);
+    EXPECT_EQ(LoudestOver(SECONDS), 0) << "the music, switched off";
+
+    AudioManager::PlayAudio(AudioType::SFX_EnemyHit);
+    EXPECT_GT(LoudestOver(SECONDS), HEARD) << "an effect without the music";
+
+    switches.IsSoundOn.SetValue(false);
+    AudioManager::PlayAudio(AudioType::SFX_EnemyHit);
+    AudioManager::PlayAudio(AudioType::ButtonClick);
+    EXPECT_EQ(LoudestOver(SECONDS), 0) << "effects, switched off";
+
+    switches.IsMusicOn.SetValue(true);
+    EXPECT_GT(LoudestOver(SECONDS), HEARD) << "the music, switched on again";
 }
 
 } // namespace
