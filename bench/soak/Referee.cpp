@@ -137,6 +137,9 @@ void Referee::CheckResult()
     Require(!std::exchange(_battle->hasResult, true), "a battle has two results");
 
     const ResultBattlePopup& result = *ResultBattlePopup::GetView();
+    if (std::exchange(_watchedDouble, result.RewardBtn) != result.RewardBtn) {
+        result.RewardBtn->onClick.AddListener(this, [this] { _ledger.TapDouble(); });
+    }
     const BattleScore score = BattleController::Instance().Score();
     ++_tally[result.isWin ? "battles won" : "battles lost"];
     _ledger.OpenClaim(

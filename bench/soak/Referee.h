@@ -7,6 +7,10 @@
 
 #include <optional>
 
+namespace Engine {
+class Button;
+}
+
 namespace Soak {
 
 class Referee final : public Engine::Tracked {
@@ -48,6 +52,8 @@ private:
 
     Tally& _tally;
     Ledger _ledger;
+    // The double button of the result, once its taps are watched.
+    Engine::Handle<Engine::Button> _watchedDouble;
     std::optional<Battle> _battle;
     bool _wasResultOpen = false;
     // Of the field, while something that pauses is on show.
