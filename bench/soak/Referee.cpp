@@ -76,7 +76,7 @@ bool Referee::Patience::RunsOut(bool isLasting, double seconds)
 }
 
 // What a listener throws is logged as an exception, which fails the trial too.
-Referee::Referee(Tally& tally) : _tally(tally), _ledger(tally)
+Referee::Referee(Tally& tally) : _tally(tally), _ledger(tally), _cards(tally)
 {
     GameSignal::Battle::OnStartBattle.AddListener(this, &Referee::OnStartBattle);
     GameSignal::Battle::OnEndBattle.AddListener(this, &Referee::OnEndBattle);
@@ -123,6 +123,7 @@ void Referee::CheckFrame()
 {
     CheckResult();
     _ledger.CheckFrame();
+    _cards.CheckFrame();
     CheckPause();
     CheckCounters();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "soak/CardCheck.h"
 #include "soak/Ledger.h"
 
 #include <optional>
@@ -52,6 +53,7 @@ private:
 
     Tally& _tally;
     Ledger _ledger;
+    CardCheck _cards;
     // The double button of the result, once its taps are watched.
     Engine::Handle<Engine::Button> _watchedDouble;
     std::optional<Battle> _battle;
