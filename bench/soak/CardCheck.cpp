@@ -21,15 +21,13 @@ constexpr float COOLDOWN_CARD_CUT = 0.2F;
 
 std::string Describe(const CardCheck::Slot& slot)
 {
-    if (slot.heroId == 0) {
-        return "empty";
-    }
     std::vector<std::string> skills;
     for (const auto [id, level] : slot.skills) {
         skills.push_back(fmt::format("{} at level {}", id, level));
     }
-    return fmt::format("hero {} with the shots {}, a cooldown of {} s and the skills [{}]", slot.heroId,
-                       fmt::join(slot.shots, " "), slot.cooldown, fmt::join(skills, ", "));
+    return fmt::format("{} with the shots {}, a cooldown of {} s and the skills [{}]",
+                       slot.heroId != 0 ? fmt::format("hero {}", slot.heroId) : "nobody", fmt::join(slot.shots, " "),
+                       slot.cooldown, fmt::join(skills, ", "));
 }
 
 } // namespace
