@@ -42,6 +42,11 @@ struct CardCase {
     std::string complaint;
 };
 
+void PrintTo(const CardCase& rule, std::ostream* out)
+{
+    *out << rule.name;
+}
+
 class CardCheckTest : public RefereeTest, public testing::WithParamInterface<CardCase> {};
 
 // Both heroes of a fresh save are claimed first, and then the one level's cards, all at once: with more cards than

@@ -22,6 +22,11 @@ struct RewardCase {
     int doubles = 0;
 };
 
+void PrintTo(const RewardCase& rule, std::ostream* out)
+{
+    *out << rule.name;
+}
+
 class LedgerTest : public RefereeTest, public testing::WithParamInterface<RewardCase> {};
 
 TEST_P(LedgerTest, ExplainsEveryGrantOfTheRewardOrFails)
