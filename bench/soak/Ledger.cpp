@@ -76,6 +76,7 @@ void Ledger::OpenClaim(Claim claim)
 {
     _claim = std::move(claim);
     _due = Due::Grant;
+    _isDoubleTapped = false;
 }
 
 void Ledger::CloseClaim()
@@ -142,10 +143,14 @@ bool Ledger::BookReward(const Holdings& now)
         }
         return expected == now;
     };
-    if (std::ranges::none_of(_claim.shares, matches)) {
+    const std::vector<float> shares = isGrant ? _claim.shares : std::vector{_grantedShare};
+    const auto share = std::ranges::find_if(shares, matches);
+    if (share == shares.end()) {
         return false;
     }
+    Require(isGrant || _isDoubleTapped, "the reward was granted a second time, but its double button was not tapped");
     ++_tally[isGrant ? "rewards granted" : "rewards doubled"];
+    _grantedShare = *share;
     _due = isGrant ? Due::Double : Due::Nothing;
     _isCardDue = _claim.isWin;
     return true;

@@ -27,6 +27,8 @@ public:
     explicit Ledger(Tally& tally);
 
     void OpenClaim(Claim claim);
+    // The double button of the result on show was tapped. Only then may the reward be granted a second time.
+    void TapDouble() { _isDoubleTapped = _due != Due::Nothing; }
     // When the player is home again. The reward must have been granted by then.
     void CloseClaim();
 
@@ -47,6 +49,9 @@ private:
     std::string _storedRecords;
     Claim _claim;
     Due _due = Due::Nothing;
+    // The share that the grant matched, which the double must match too.
+    float _grantedShare = 0;
+    bool _isDoubleTapped = false;
     bool _isCardDue = false;
 };
 

@@ -75,7 +75,7 @@ bool Referee::Patience::RunsOut(bool isLasting, double seconds)
 }
 
 // What a listener throws is logged as an exception, which fails the trial too.
-Referee::Referee(Tally& tally) : _tally(tally), _ledger(tally)
+Referee::Referee(Tally& tally) : _tally(tally), _ledger(tally), _cards(tally)
 {
     GameSignal::Battle::OnStartBattle.AddListener(this, &Referee::OnStartBattle);
     GameSignal::Battle::OnEndBattle.AddListener(this, &Referee::OnEndBattle);
@@ -122,6 +122,7 @@ void Referee::CheckFrame()
 {
     CheckResult();
     _ledger.CheckFrame();
+    _cards.CheckFrame();
     CheckPause();
     CheckCounters();
 }
@@ -136,6 +137,9 @@ void Referee::CheckResult()
     Require(!std::exchange(_battle->hasResult, true), "a battle has two results");
 
     const ResultBattlePopup& result = *ResultBattlePopup::GetView();
+    if (std::exchange(_watchedDouble, result.RewardBtn) != result.RewardBtn) {
+        result.RewardBtn->onClick.AddListener(this, [this] { _ledger.TapDouble(); });
+    }
     const BattleScore score = BattleController::Instance().Score();
     ++_tally[result.isWin ? "battles won" : "battles lost"];
     _ledger.OpenClaim(

@@ -3,9 +3,14 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "soak/CardCheck.h"
 #include "soak/Ledger.h"
 
 #include <optional>
+
+namespace Engine {
+class Button;
+}
 
 namespace Soak {
 
@@ -58,6 +63,9 @@ private:
 
     Tally& _tally;
     Ledger _ledger;
+    CardCheck _cards;
+    // The double button of the result, once its taps are watched.
+    Engine::Handle<Engine::Button> _watchedDouble;
     std::optional<Battle> _battle;
     bool _wasResultOpen = false;
     // Of the last frame, while something that pauses is on show.
