@@ -2,6 +2,7 @@
 #include "soak/Runner.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <random>
 #include <span>
@@ -87,13 +88,31 @@ std::vector<Job> PlanJobs(const Options& options)
 }
 
 // A full run that never came to one of these has not shown what it claims to.
+constexpr std::array ROADS{"battles won",
+                           "battles lost",
+                           "battles quit",
+                           "revives",
+                           "rewards doubled",
+                           "bought: castle levels",
+                           "bought: weapons",
+                           "bought: weapon levels",
+                           "bought: card levels",
+                           "unlocked: cards",
+                           "unlocked: heroes",
+                           "cards: hero",
+                           "cards: shots",
+                           "cards: cooldown",
+                           "cards: skill",
+                           "cards: two on one die",
+                           "kills in a purchase: whole",
+                           "kills in a purchase: absent",
+                           "kills in a reward: whole",
+                           "kills in a reward: absent"};
+
 int CountRoadsNotTaken(const Tally& tally)
 {
     int count = 0;
-    for (const char* road : {"battles won", "battles lost", "battles quit", "revives", "rewards doubled",
-                             "bought: castle levels", "bought: weapons", "bought: weapon levels", "bought: card levels",
-                             "unlocked: cards", "unlocked: heroes", "kills in a purchase: whole",
-                             "kills in a purchase: absent", "kills in a reward: whole", "kills in a reward: absent"}) {
+    for (const char* road : ROADS) {
         if (!tally.contains(road)) {
             fmt::print("FAILED: the run never came to \"{}\"\n", road);
             ++count;
