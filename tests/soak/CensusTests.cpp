@@ -1,6 +1,13 @@
 #include "soak/Census.h"
 
+#include "data/signals/GameSignal.h"
+#include "engine/scene/Scene.h"
+#include "soak/Game.h"
+#include "soak/Trial.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace Soak {
 namespace {
@@ -92,6 +99,47 @@ TEST(LevelOffTest, FailsACountThatGrowsWithNothingNewReached)
     };
     for (const auto& [name, stretches] : cases) {
         EXPECT_TRUE(KeepsRising(MomentsOf(stretches))) << name;
+    }
+}
+
+// The census of the real game at rest, with a leak planted between one census and the next.
+TEST(CensusTest, CatchesALeakOfTheRealGameAndNothingElse)
+{
+    using namespace Games::Scripts;
+    struct Leak {
+        const char* name;
+        std::function<void()> plant;
+        std::string failure;
+    };
+    const Leak leaks[] = {
+        {"none", [] {}, ""},
+        {"a listener", [] { GameSignal::Battle::OnEndBattle.AddListener([] {}); }, "the listeners do not level off"},
+        {"an object", [] { Engine::SceneObject::Create("Row"); }, "the live objects do not level off"},
+    };
+    constexpr int CENSUSES = 6;
+    for (const auto& [name, plant, failure] : leaks) {
+        std::string path = std::filesystem::temp_directory_path() / "census-XXXXXX";
+        ASSERT_NE(mkdtemp(path.data()), nullptr);
+        const Trial trial{.seed = 1, .folder = path};
+        {
+            Game game(trial);
+            game.frameTime = 0.1;
+            game.StartGame();
+            Census census;
+            for (int count = 0; count < CENSUSES; ++count) {
+                plant();
+                census.Take(game);
+            }
+            try {
+                census.RequireLevelledOff(Census::Pools::MustLevelOff);
+                EXPECT_EQ(failure, "") << name;
+            } catch (const Failure& caught) {
+                EXPECT_TRUE(!failure.empty() && std::string_view(caught.what()).starts_with(failure))
+                    << name << ": " << caught.what();
+            }
+            game.ReadLog();
+        }
+        std::filesystem::remove_all(path);
     }
 }
 
