@@ -29,7 +29,7 @@ Holdings PlayOn(Game& game, Trial& trial, Chance& chance, int battleCount)
         monkey.Browse(chance.Between(0.0F, LONGEST_STAY_AT_HOME));
         monkey.Fight(chance.OneIn(BATTLES_TO_A_QUIT) ? std::optional(chance.Between(0.0F, LATEST_QUIT)) : std::nullopt);
         monkey.Rest();
-        trial.Narrate(census.Take());
+        trial.Narrate(census.Take(game));
     }
     if (battleCount >= FEWEST_BATTLES_FOR_A_TREND) {
         census.RequireLevelledOff(Census::Pools::MayGrow);
@@ -59,7 +59,7 @@ void RepeatOneBattle(Game& game, Trial& trial)
         Monkey monkey(game, uncounted, chance);
         monkey.Fight();
         monkey.Rest();
-        trial.Narrate(census.Take());
+        trial.Narrate(census.Take(game));
         ++trial.tally["further battles, repeated to watch the pools"];
 
         for (const auto& restore : restorers) {

@@ -1,17 +1,24 @@
 #include "soak/Census.h"
 
+#include "data/heroes/SOHeroDiceData.h"
+#include "data/records/PlayerModel.h"
 #include "data/settings/GameSettingsModel.h"
 #include "data/signals/GameSignal.h"
 #include "engine/application/Application.h"
 #include "engine/canvas/Button.h"
+#include "engine/core/TypeName.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/pool/VelPoolers.h"
+#include "soak/Game.h"
 #include "soak/Trial.h"
 #include "ui/flying/CounterSignals.h"
+#include "ui/views/UIBaseView.h"
 
 #include <fmt/ranges.h>
 
-#include <span>
+#include <array>
+#include <ranges>
+#include <set>
 
 namespace Soak {
 namespace {
@@ -58,23 +65,75 @@ std::size_t CountPooled(const SceneObject& object, bool isFree = false)
     return count;
 }
 
-// A leak sets a new record again and again; a hero or a card that is unlocked late sets one now and then.
-bool KeepsSettingRecords(std::span<const std::size_t> counts)
+// The pages that the census shows before it counts, ending on the one that the game comes home to.
+constexpr std::array HOME_PAGES{"Pages/Hero", "Pages/Skill", "Pages/Tower", "Pages/Fight"};
+// Long enough for what a page plays on opening.
+constexpr float SETTLING_SECONDS = 5;
+
+void ShowHomePages(Game& game)
 {
-    const std::size_t half = counts.size() / 2;
-    std::size_t record = std::ranges::max(counts.first(half));
-    std::size_t recordCount = 0;
-    for (const std::size_t count : counts.subspan(half)) {
-        recordCount += count > record ? 1 : 0;
-        record = std::max(record, count);
+    for (const char* page : HOME_PAGES) {
+        Require(Testing::Tap(game, page), "the census found no {} to tap", page);
+        game.FinishTransition();
     }
-    return recordCount > half / 3;
+    game.StepSeconds(SETTLING_SECONDS);
+}
+
+std::string DescribeCards(const std::vector<UpgradeData>& cards)
+{
+    std::string text;
+    for (const UpgradeData& card : cards) {
+        if (card.Unlocked) {
+            // The page offers a card's next level until it has the last.
+            text += fmt::format(" {}{}", card.UpgradeId, card.CurrentLevel >= HeroData::maxLevel ? "*" : "");
+        }
+    }
+    return text;
+}
+
+Stage CurrentStage()
+{
+    std::set<std::string> views;
+    for (const UI::UIBaseView* view : Scenes::FindComponents<UI::UIBaseView>(Search::IncludeInactive)) {
+        views.insert(ShortTypeName(typeid(*view)));
+    }
+    Stage stage = fmt::format("views {}", views);
+    for (const HeroUpgradeData& hero : PlayerModel::HeroData().heroUpgrades) {
+        if (hero.Unlocked) {
+            stage += fmt::format("; hero {} sides{} skills{}", hero.HeroId, DescribeCards(hero.SideUpgrade),
+                                 DescribeCards(hero.SkillUpgrade));
+        } else if (hero.UnlockPeace >= SOHeroDiceData::Instance()->GetMaxUnlockPeace(hero.HeroId)) {
+            stage += fmt::format("; hero {} ready", hero.HeroId);
+        }
+    }
+    return stage;
 }
 
 } // namespace
 
-std::string Census::Take()
+bool KeepsRising(std::span<const Moment> moments)
 {
+    // In the earlier half, a pool may still be growing to its fullest moment.
+    const std::size_t judgedFrom = moments.size() / 2;
+    std::map<Stage, std::size_t> records;
+    std::size_t likeMoments = 0;
+    std::size_t rises = 0;
+    for (std::size_t index = 0; index < moments.size(); ++index) {
+        const auto& [stage, count] = moments[index];
+        const auto [record, isFirst] = records.try_emplace(stage, count);
+        if (!isFirst && index >= judgedFrom) {
+            ++likeMoments;
+            rises += count > record->second ? 1 : 0;
+        }
+        record->second = std::max(record->second, count);
+    }
+    return rises > likeMoments / 3;
+}
+
+std::string Census::Take(Game& game)
+{
+    ShowHomePages(game);
+    const Stage stage = CurrentStage();
     std::size_t pooled = 0;
     for (SceneObject* root : Scenes::Roots()) {
         pooled += CountPooled(*root);
@@ -85,16 +144,17 @@ std::string Census::Take()
                                                     {"routines", Routines::RunningCount()},
                                                     {"listeners", CountListeners()}};
     for (const auto& [name, count] : counts) {
-        _counts[name].push_back(count);
+        _moments[name].push_back({stage, count});
     }
     return fmt::format("census: {}", counts);
 }
 
 void Census::RequireLevelledOff(Pools pools) const
 {
-    for (const auto& [name, counts] : _counts) {
+    for (const auto& [name, moments] : _moments) {
         const bool mayGrow = name == POOLED && pools == Pools::MayGrow;
-        Require(mayGrow || !KeepsSettingRecords(counts), "the {} do not level off: {}", name, counts);
+        Require(mayGrow || !KeepsRising(moments), "the {} do not level off: {}", name,
+                moments | std::views::transform(&Moment::count));
     }
 }
 
