@@ -20,6 +20,9 @@ bool HasBytes(const fs::path& file)
     return fs::is_regular_file(file) && fs::file_size(file) > 0;
 }
 
+// What every store file that SQLite has written begins with: its name and version.
+constexpr std::uintmax_t HEADER_BYTES = 16;
+
 StoreError::Cause CauseOf(int code)
 {
     switch (code) {
@@ -46,6 +49,10 @@ StoreFile::StoreFile(const fs::path& file, StoredValues& values)
     // SQLite would delete such a journal, and it may be all that is left of the save.
     if (HasBytes(JournalOf(file)) && !HasBytes(file)) {
         throw StoreError(StoreError::Cause::Damaged, "only its journal is left");
+    }
+    // SQLite reads a file of a single byte as an empty store, and would start anew over it without a word.
+    if (HasBytes(file) && fs::file_size(file) < HEADER_BYTES) {
+        throw StoreError(StoreError::Cause::Damaged, "it is too short to be a store file");
     }
     sqlite3* database = nullptr;
     const int opened = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

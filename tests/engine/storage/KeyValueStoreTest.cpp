@@ -108,8 +108,9 @@ TEST_F(KeyValueStoreTest, EveryUnreadableSaveIsKeptAsItWasAndANewOneStarted)
     const auto withByte = [&whole](std::size_t at, char value) { return std::string(whole).replace(at, 1, 1, value); };
 
     int number = 0;
-    for (const std::string& damaged : {std::string(300, 'x'), whole.substr(0, whole.size() / 2), withByte(18, 9),
-                                       withByte(4096, 77), withByte(whole.find("value TEXT"), 'w')}) {
+    // SQLite itself reads a file of one byte as an empty store.
+    for (const std::string& damaged : {std::string(300, 'x'), whole.substr(0, 1), whole.substr(0, whole.size() / 2),
+                                       withByte(18, 9), withByte(4096, 77), withByte(whole.find("value TEXT"), 'w')}) {
         SCOPED_TRACE(++number);
         Files::Write(Save(), damaged);
         Start();
