@@ -8,6 +8,8 @@ namespace Campaign {
 namespace {
 
 constexpr int ALL_HEROES = 5;
+// The lands come round no easier than these last levels of the first round.
+constexpr int FIRST_LEVEL_OF_LAST_STRETCH = 15;
 // Stands in for the count of what never happened, and lies outside every range.
 constexpr double NEVER = std::numeric_limits<double>::infinity();
 
@@ -20,18 +22,49 @@ struct RunRule {
     double most;
 };
 
+// Up to and with the win of the level.
+template <int LEVEL>
 double BattlesToClear(const Run& run)
 {
-    return run.LevelReached() > LAST_LEVEL ? static_cast<double>(run.battles.size()) : NEVER;
+    const auto win =
+        std::ranges::find_if(run.battles, [](const Battle& battle) { return battle.isWon && battle.level == LEVEL; });
+    return win != run.battles.end() ? static_cast<double>(win - run.battles.begin() + 1) : NEVER;
 }
 
+// At one of the levels from FIRST to LAST, all of which must have been won.
+template <int FIRST, int LAST>
 double MostAttempts(const Run& run)
 {
     int most = 0;
-    for (int level = 1; level <= LAST_LEVEL; ++level) {
+    for (int level = FIRST; level <= LAST; ++level) {
         most = std::max(most, run.AttemptsAt(level));
     }
-    return run.LevelReached() > LAST_LEVEL ? most : NEVER;
+    return run.LevelReached() > LAST ? most : NEVER;
+}
+
+double LevelsWon(const Run& run)
+{
+    return run.LevelReached() - 1;
+}
+
+// Over every battle of the levels from first to last, won or lost; a lost one leaves nothing of the castle.
+double MeanCastleLeft(const Run& run, int first, int last)
+{
+    Spread left;
+    for (const Battle& battle : run.battles) {
+        if (first <= battle.level && battle.level <= last) {
+            left.Add(100 * battle.castleHealth);
+        }
+    }
+    return left.count > 0 ? left.Mean() : NEVER;
+}
+
+// Below zero when the lands that come round leave the castle less, on average, than the last of the first round.
+double CastleLeftAfterTheFirstRound(const Run& run)
+{
+    const double before = MeanCastleLeft(run, FIRST_LEVEL_OF_LAST_STRETCH, LAST_LEVEL);
+    const double after = MeanCastleLeft(run, LAST_LEVEL + 1, LAST_LEVEL_OF_SECOND_ROUND);
+    return before != NEVER && after != NEVER ? after - before : NEVER;
 }
 
 template <int HEROES>
@@ -47,10 +80,14 @@ double WinsUntilHeroes(const Run& run)
     return NEVER;
 }
 
+// Of the battles of the first round.
 double PercentWithPurchase(const Run& run)
 {
-    const auto count = std::ranges::count_if(run.battles, [](const Battle& battle) { return battle.purchases > 0; });
-    return run.battles.empty() ? 0 : 100.0 * static_cast<double>(count) / static_cast<double>(run.battles.size());
+    const auto isOfFirstRound = [](const Battle& battle) { return battle.level <= LAST_LEVEL; };
+    const auto battles = std::ranges::count_if(run.battles, isOfFirstRound);
+    const auto count = std::ranges::count_if(
+        run.battles, [&](const Battle& battle) { return isOfFirstRound(battle) && battle.purchases > 0; });
+    return battles == 0 ? 0 : 100.0 * static_cast<double>(count) / static_cast<double>(battles);
 }
 
 double LevelOfStop(const Run& run)
@@ -59,11 +96,15 @@ double LevelOfStop(const Run& run)
 }
 
 constexpr std::array RUN_RULES{
-    RunRule{KEEN_PLAYER, "battles to clear level 21", BattlesToClear, 24, 45},
-    RunRule{KEEN_PLAYER, "most attempts at a level", MostAttempts, 1, MOST_ATTEMPTS},
+    RunRule{KEEN_PLAYER, "battles to clear level 21", BattlesToClear<LAST_LEVEL>, 24, 45},
+    RunRule{KEEN_PLAYER, "most attempts at a level", MostAttempts<1, LAST_LEVEL>, 1, MOST_ATTEMPTS},
     RunRule{KEEN_PLAYER, "wins until the third hero", WinsUntilHeroes<3>, 0, 6},
     RunRule{KEEN_PLAYER, "wins until all five heroes", WinsUntilHeroes<ALL_HEROES>, 0, LAST_LEVEL},
-    RunRule{KEEN_PLAYER, "% of battles followed by a purchase", PercentWithPurchase, 51, 100},
+    RunRule{KEEN_PLAYER, "% of battles to level 21 followed by a purchase", PercentWithPurchase, 51, 100},
+    RunRule{KEEN_PLAYER, "levels won", LevelsWon, LAST_LEVEL_OF_SECOND_ROUND, LAST_LEVEL_OF_SECOND_ROUND},
+    RunRule{KEEN_PLAYER, "most attempts at a level from 22 to 42",
+            MostAttempts<LAST_LEVEL + 1, LAST_LEVEL_OF_SECOND_ROUND>, 1, MOST_ATTEMPTS},
+    RunRule{KEEN_PLAYER, "castle left %, levels 22-42 less levels 15-21", CastleLeftAfterTheFirstRound, -100, 0},
     RunRule{MISER, "level of 5 losses in a row", LevelOfStop, 1, 11},
 };
 
