@@ -47,24 +47,18 @@ double LevelsWon(const Run& run)
     return run.LevelReached() - 1;
 }
 
-// Over every battle of the levels from first to last, won or lost; a lost one leaves nothing of the castle.
-double MeanCastleLeft(const Run& run, int first, int last)
+// The share of the castle left at the end of a battle, in %, of every battle of the levels; a lost one leaves none.
+Spread CastleLeft(const std::vector<Run>& runs, int first, int last)
 {
     Spread left;
-    for (const Battle& battle : run.battles) {
-        if (first <= battle.level && battle.level <= last) {
-            left.Add(100 * battle.castleHealth);
+    for (const Run& run : runs) {
+        for (const Battle& battle : run.battles) {
+            if (first <= battle.level && battle.level <= last) {
+                left.Add(100 * battle.castleHealth);
+            }
         }
     }
-    return left.count > 0 ? left.Mean() : NEVER;
-}
-
-// Below zero when the lands that come round leave the castle less, on average, than the last of the first round.
-double CastleLeftAfterTheFirstRound(const Run& run)
-{
-    const double before = MeanCastleLeft(run, FIRST_LEVEL_OF_LAST_STRETCH, LAST_LEVEL);
-    const double after = MeanCastleLeft(run, LAST_LEVEL + 1, LAST_LEVEL_OF_SECOND_ROUND);
-    return before != NEVER && after != NEVER ? after - before : NEVER;
+    return left;
 }
 
 template <int HEROES>
@@ -104,7 +98,6 @@ constexpr std::array RUN_RULES{
     RunRule{KEEN_PLAYER, "levels won", LevelsWon, LAST_LEVEL_OF_SECOND_ROUND, LAST_LEVEL_OF_SECOND_ROUND},
     RunRule{KEEN_PLAYER, "most attempts at a level from 22 to 42",
             MostAttempts<LAST_LEVEL + 1, LAST_LEVEL_OF_SECOND_ROUND>, 1, MOST_ATTEMPTS},
-    RunRule{KEEN_PLAYER, "castle left %, levels 22-42 less levels 15-21", CastleLeftAfterTheFirstRound, -100, 0},
     RunRule{MISER, "level of 5 losses in a row", LevelOfStop, 1, 11},
 };
 
@@ -150,6 +143,32 @@ void JudgeWonBattles(const std::vector<Run>& runs, std::vector<Verdict>& verdict
     verdicts.push_back(Within("Every won battle, level-ups", levelUps, 3, 10));
 }
 
+// Over the battles of all the runs together: the mean of one run swings from seed to seed by more than the two
+// stretches differ, so that a rule for each run would judge the seeds' dice rather than the levels.
+void JudgeSecondRound(const std::vector<Run>& runs, std::vector<Verdict>& verdicts)
+{
+    std::vector<Run> keen = runs;
+    std::erase_if(keen, [](const Run& run) { return run.player.name != KEEN_PLAYER.name; });
+    if (keen.empty()) {
+        return;
+    }
+    const Spread before = CastleLeft(keen, FIRST_LEVEL_OF_LAST_STRETCH, LAST_LEVEL);
+    const Spread after = CastleLeft(keen, LAST_LEVEL + 1, LAST_LEVEL_OF_SECOND_ROUND);
+    Spread ofEachRun;
+    for (const Run& run : keen) {
+        const Spread runBefore = CastleLeft({run}, FIRST_LEVEL_OF_LAST_STRETCH, LAST_LEVEL);
+        const Spread runAfter = CastleLeft({run}, LAST_LEVEL + 1, LAST_LEVEL_OF_SECOND_ROUND);
+        if (runBefore.count > 0 && runAfter.count > 0) {
+            ofEachRun.Add(runAfter.Mean() - runBefore.Mean());
+        }
+    }
+    const bool holds = before.count > 0 && after.count > 0 && after.Mean() <= before.Mean();
+    verdicts.push_back(
+        {holds, "Keen player, mean castle left %, levels 22-42: at most that of 15-21",
+         fmt::format("{:.1f} of {} battles against {:.1f} of {}; by run {:.0f} to {:.0f} points", after.Mean(),
+                     after.count, before.Mean(), before.count, ofEachRun.least, ofEachRun.most)});
+}
+
 Verdict JudgeCompletion(const std::vector<Run>& runs)
 {
     std::string broken;
@@ -173,6 +192,7 @@ std::vector<Verdict> Judge(const std::vector<Run>& runs)
                 Within(fmt::format("{}, {}", rule.player.name, rule.figure), spread, rule.least, rule.most));
         }
     }
+    JudgeSecondRound(runs, verdicts);
     JudgeWonBattles(runs, verdicts);
     return verdicts;
 }

@@ -53,7 +53,7 @@ bool Holds(const std::vector<Run>& runs, std::string_view rule)
 
 TEST(CampaignCriteriaTest, TheLandsThatComeRoundMustLeaveNoMoreOfTheCastle)
 {
-    constexpr std::string_view RULE = "Keen player, castle left %, levels 22-42 less levels 15-21";
+    constexpr std::string_view RULE = "Keen player, mean castle left %, levels 22-42";
     struct Case {
         std::string_view name;
         std::vector<float> firstRound;
@@ -72,11 +72,15 @@ TEST(CampaignCriteriaTest, TheLandsThatComeRoundMustLeaveNoMoreOfTheCastle)
         EXPECT_EQ(Holds({run}, RULE), holds) << name;
     }
 
-    // Each run must keep it, not only all of them together.
+    // All the battles of all the runs together, whichever run they are of.
     const Campaign::Run harder = KeenRun({{1, 14, {1}}, {15, 21, {0.9F}}, {22, 42, {0.1F}}});
     const Campaign::Run easier = KeenRun({{1, 14, {1}}, {15, 21, {0.4F}}, {22, 42, {0.5F}}});
-    EXPECT_TRUE(Holds({harder}, RULE));
-    EXPECT_FALSE(Holds({harder, easier}, RULE));
+    const Campaign::Run failing = KeenRun({{1, 14, {1}}, {15, 21, {0.4F}}, {22, 42, {0, 0, 0.5F}}});
+    EXPECT_TRUE(Holds({harder, easier}, RULE));
+    EXPECT_FALSE(Holds({easier, easier}, RULE));
+    EXPECT_TRUE(Holds({easier, failing}, RULE));
+    // A run stopped before level 22 has nothing to show.
+    EXPECT_FALSE(Holds({KeenRun({{1, 21, {0.5F}}})}, RULE));
 }
 
 TEST(CampaignCriteriaTest, TheKeenPlayerMustWinEveryLevelToTheEndOfTheSecondRound)
