@@ -5,7 +5,10 @@
 
 namespace Campaign {
 
+// The last level of the three lands, after which they come round again.
 constexpr int LAST_LEVEL = 21;
+// The keen player goes through the lands twice.
+constexpr int LAST_LEVEL_OF_SECOND_ROUND = 2 * LAST_LEVEL;
 // Whoever loses a level this often is stopped there.
 constexpr int MOST_ATTEMPTS = 5;
 
@@ -17,7 +20,7 @@ struct Player {
 };
 
 constexpr Player NEWCOMER{"Newcomer", Testing::NEWCOMER, 1, 1};
-constexpr Player KEEN_PLAYER{"Keen player", Testing::KEEN_PLAYER};
+constexpr Player KEEN_PLAYER{"Keen player", Testing::KEEN_PLAYER, LAST_LEVEL_OF_SECOND_ROUND};
 constexpr Player MISER{"Player who never spends", Testing::MISER};
 
 // Plain bytes, so that it can pass from one process to another.

@@ -105,8 +105,11 @@ TEST_F(ShippedContentTest, EveryThemeHasItsThreeEnemiesAndEveryLevelItsOwnWaves)
         themedLevels += theme.levelAmount;
     }
 
+    // The lands come round again after the last one, so the levels fill whole rounds of them.
     const std::vector<SOLevelWaveData>& levels = SOCampaign::Instance()->waveByLevelInfos;
-    EXPECT_EQ(std::ssize(levels), themedLevels);
+    ASSERT_GT(themedLevels, 0);
+    EXPECT_GE(std::ssize(levels), themedLevels);
+    EXPECT_EQ(std::ssize(levels) % themedLevels, 0);
     for (const SOLevelWaveData& level : levels) {
         SCOPED_TRACE(level.level);
         EXPECT_FALSE(level.waves.empty());
