@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <ranges>
 #include <stdexcept>
 #include <thread>
 
@@ -79,8 +80,10 @@ bool Report(const std::vector<Run>& runs)
         PrintTable(player, runs);
     }
     const std::vector<Verdict> verdicts = Judge(runs);
+    const std::size_t ruleWidth =
+        std::ranges::max(verdicts | std::views::transform([](const Verdict& verdict) { return verdict.rule.size(); }));
     for (const auto& [holds, rule, measured] : verdicts) {
-        fmt::print("{:<5} {:<64} {}\n", holds ? "ok" : "FAIL", rule, measured);
+        fmt::print("{:<5} {:<{}} {}\n", holds ? "ok" : "FAIL", rule, ruleWidth, measured);
     }
     return std::ranges::all_of(verdicts, &Verdict::holds);
 }
