@@ -91,6 +91,8 @@ fs::path FolderOf(pid_t process)
 int PlayInThisProcess(const Job& job, bool isNarrated)
 {
     const fs::path folder = FolderOf(getpid());
+    // A soak that was killed leaves its trials' folders behind, and this process may have the number of one of them.
+    fs::remove_all(folder);
     Require(fs::create_directory(folder), "{} is in the way", folder.string());
     // What a killed game leaves among the temporary files then goes with the folder.
     setenv("TMPDIR", folder.c_str(), 1);
