@@ -22,6 +22,7 @@ constexpr float COOLDOWN_CARD_CUT = 0.2F;
 std::string Describe(const CardCheck::Slot& slot)
 {
     std::vector<std::string> skills;
+    skills.reserve(slot.skills.size());
     for (const auto [id, level] : slot.skills) {
         skills.push_back(fmt::format("{} at level {}", id, level));
     }
@@ -84,6 +85,7 @@ void CardCheck::CheckFrame()
             continue;
         }
         std::vector<std::string> claims;
+        claims.reserve(_claims.size());
         for (const auto& [heroId, claim] : _claims) {
             claims.push_back(claim);
         }
@@ -114,6 +116,7 @@ CardCheck::Slot* CardCheck::Claim(int heroId, std::string_view kind, std::string
 void CardCheck::OnSide(int heroId, const std::vector<PlusSideValue>& values)
 {
     std::vector<std::string> gains;
+    gains.reserve(values.size());
     for (const PlusSideValue& value : values) {
         gains.push_back(fmt::format("{} on face {}", value.amount, value.sideIndex));
     }
