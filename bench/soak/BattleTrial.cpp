@@ -59,13 +59,15 @@ void RepeatOneBattle(Game& game, Trial& trial)
         Monkey monkey(game, uncounted, chance);
         monkey.Fight();
         monkey.Rest();
-        trial.Narrate(census.Take(game));
         ++trial.tally["further battles, repeated to watch the pools"];
 
         for (const auto& restore : restorers) {
             restore();
         }
         UI::CounterSignals::ForceValue.Dispatch();
+        // Counted on the records restored, so that every census of the repeats is taken at the same stage: what each
+        // battle won would make a stage of its own.
+        trial.Narrate(census.Take(game));
     }
     census.RequireLevelledOff(Census::Pools::MustLevelOff);
 }

@@ -146,7 +146,7 @@ std::string Census::Take(Game& game)
     for (const auto& [name, count] : counts) {
         _moments[name].push_back({stage, count});
     }
-    return fmt::format("census: {}", counts);
+    return fmt::format("census: {}\n    at: {}", counts, stage);
 }
 
 void Census::RequireLevelledOff(Pools pools) const
