@@ -29,6 +29,18 @@ double Decibels(double amplitude)
     return 20 * std::log10(amplitude);
 }
 
+// The louder channel's, by one of the meter's two measures, in decibels.
+double HighestPeak(ebur128_state* state, int (*peakOf)(ebur128_state*, unsigned, double*))
+{
+    double highest = 0;
+    for (unsigned channel = 0; channel < CHANNELS; ++channel) {
+        double peak = 0;
+        Check(peakOf(state, channel, &peak));
+        highest = std::max(highest, peak);
+    }
+    return Decibels(highest);
+}
+
 } // namespace
 
 Meter::Meter() : _state(ebur128_init(CHANNELS, Testing::MixedSound::RATE, MODES), &Free), _loudestMomentary(-HUGE_VAL)
@@ -60,24 +72,12 @@ double Meter::Integrated() const
 
 double Meter::TruePeak() const
 {
-    double highest = 0;
-    for (unsigned channel = 0; channel < CHANNELS; ++channel) {
-        double peak = 0;
-        Check(ebur128_true_peak(_state.get(), channel, &peak));
-        highest = std::max(highest, peak);
-    }
-    return Decibels(highest);
+    return HighestPeak(_state.get(), ebur128_true_peak);
 }
 
 double Meter::SamplePeak() const
 {
-    double highest = 0;
-    for (unsigned channel = 0; channel < CHANNELS; ++channel) {
-        double peak = 0;
-        Check(ebur128_sample_peak(_state.get(), channel, &peak));
-        highest = std::max(highest, peak);
-    }
-    return Decibels(highest);
+    return HighestPeak(_state.get(), ebur128_sample_peak);
 }
 
 double Meter::Seconds() const
